@@ -1,0 +1,19 @@
+#pragma once
+
+namespace assetgen {
+
+class Catalog;
+
+// Each family adds its pictures or sounds to the catalogue.
+void addWeaponIcons(Catalog& catalog);
+void addArmourIcons(Catalog& catalog);
+void addEnemyPictures(Catalog& catalog);
+void addRuneIcons(Catalog& catalog);
+void addDropPictures(Catalog& catalog);
+void addEffectSprites(Catalog& catalog);
+void addHeroPictures(Catalog& catalog);
+void addInterfacePictures(Catalog& catalog);
+void addStagePictures(Catalog& catalog);
+void addSounds(Catalog& catalog);
+
+}  // namespace assetgen

@@ -1,0 +1,81 @@
+#pragma once
+// One crowd member and the per-step work done for it: neighbour search, choosing an ORCA
+// velocity, moving.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "enemies/RVO/Line.h"
+#include "enemies/RVO/Obstacle.h"
+#include "enemies/RVO/Vector2.h"
+
+namespace RVO {
+
+struct KdTree;
+
+struct AgentNeighbor {
+  float distSq;
+  int agent;  // index into the simulator's agent list as of the step that found it
+};
+
+struct ObstacleNeighbor {
+  float distSq;
+  int obstacle;  // obstacle vertex index
+};
+
+// The neighbour and ORCA-line lists of every agent live back to back in these shared buffers,
+// so a step touches contiguous memory and allocates nothing once the buffers have grown.
+struct StepBuffers {
+  std::vector<AgentNeighbor> agentNeighbors;
+  std::vector<ObstacleNeighbor> obstacleNeighbors;
+  std::vector<Line> orcaLines;
+  std::vector<Line> projectedLines;  // scratch for the least-violation fallback
+
+  void clear() {
+    agentNeighbors.clear();
+    obstacleNeighbors.clear();
+    orcaLines.clear();
+  }
+};
+
+// A slice of one of the StepBuffers vectors.
+struct BufferRange {
+  std::uint32_t begin = 0;
+  std::uint32_t count = 0;
+
+  template <class T>
+  std::span<const T> of(const std::vector<T>& buffer) const {
+    return {buffer.data() + begin, count};
+  }
+};
+
+struct Agent {
+  Vector2 position_;
+  Vector2 prefVelocity_;
+  Vector2 velocity_;
+  Vector2 newVelocity_;
+  float radius_ = 0.0f;
+  float maxSpeed_ = 0.0f;
+  float neighborDist_ = 0.0f;
+  float timeHorizon_ = 0.0f;
+  float timeHorizonObst_ = 0.0f;
+  int maxNeighbors_ = 0;
+  int id_ = -1;
+  bool needDelete_ = false;
+
+  // This agent's lists from the last step; valid until the next step starts.
+  BufferRange agentNeighbors_;
+  BufferRange obstacleNeighbors_;
+  BufferRange orcaLines_;
+
+  void computeNeighbors(int selfIndex, const KdTree& tree, std::span<const Obstacle> obstacles,
+                        StepBuffers& buffers);
+  void computeNewVelocity(int selfIndex, std::span<const Agent> agents, std::span<const Obstacle> obstacles,
+                          float timeStep, StepBuffers& buffers);
+  void update(float timeStep) {
+    velocity_ = newVelocity_;
+    position_ += velocity_ * timeStep;
+  }
+};
+
+}  // namespace RVO

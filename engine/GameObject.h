@@ -1,0 +1,155 @@
+#pragma once
+// A node of the scene: name, tag, layer, active state, a Transform, components and children.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
+namespace wl {
+
+namespace hooks {
+enum : uint8_t { Update = 1, LateUpdate = 2, FixedUpdate = 4, Start = 8 };
+template <class T>
+constexpr uint8_t Of() {
+  uint8_t m = 0;
+  if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= Update;
+  if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= LateUpdate;
+  if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= FixedUpdate;
+  if (!std::is_same_v<decltype(&T::Start), void (Component::*)()>) m |= Start;
+  return m;
+}
+}  // namespace hooks
+
+class GameObject final : public Object {
+ public:
+  // New objects are roots of the current scene unless a parent is given.
+  static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+
+  // Scene loads keep roots marked here (a child is moved to the root first).
+  void MarkSurviveSceneLoad();
+  bool survivesSceneLoad() const { return survives_; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c), hooks::Of<T>());
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // Depth first, this object first; inactive objects only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& ch : children_)
+      if (!ch->IsDestroyed())
+        if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* g = this; g; g = g->parent_)
+      if (auto* t = g->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  // Searches of the current scene; like most engines they see only active, live objects.
+  static GameObject* Find(std::string_view name);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+ private:
+  friend class World;
+  friend class Transform;
+  friend class Component;
+  explicit GameObject(std::string name);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto& c : components_)
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& ch : children_)
+      if (!ch->IsDestroyed()) ch->CollectInChildren(out, includeInactive);
+  }
+  void Attach(std::shared_ptr<Component> c, uint8_t hooks);
+  void RefreshActive(bool parentActive);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool survives_ = false;
+  GameObject* parent_ = nullptr;
+  Transform transform_{*this};
+  std::vector<std::shared_ptr<Component>> components_;
+  std::vector<std::shared_ptr<GameObject>> children_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return go_->GetComponent<T>();
+}
+
+// Deferred to the end of the frame; references read as absent at once. Null and repeats are harmless.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+
+// Builds object trees with creation hooks held back until the outermost scope closes, so
+// designer-set fields are in place before Awake and OnEnable run. Templates and scene builders
+// run inside one.
+class ConstructionScope {
+ public:
+  ConstructionScope();
+  ~ConstructionScope();
+  ConstructionScope(const ConstructionScope&) = delete;
+  ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
+
+}  // namespace wl

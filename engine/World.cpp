@@ -1,0 +1,182 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace wl {
+
+World& World::Get() {
+  static World w;
+  return w;
+}
+
+namespace {
+size_t CountLive(const std::vector<std::shared_ptr<GameObject>>& list) {
+  size_t n = 0;
+  for (auto& g : list)
+    if (!g->IsDestroyed()) n += 1 + CountLive(g->children());
+  return n;
+}
+}  // namespace
+
+size_t World::LiveObjectCount() const { return CountLive(roots_); }
+
+void World::Register(Component* c, uint8_t h) {
+  c->hooks_ = h;
+  if (h & hooks::Update) updaters_.push_back(c);
+  if (h & hooks::LateUpdate) lateUpdaters_.push_back(c);
+  if (h & hooks::FixedUpdate) fixedUpdaters_.push_back(c);
+  if (h) pendingStart_.emplace_back(c);
+  else c->started_ = true;
+}
+
+void World::Wake(Component* c) {
+  if (c->IsDestroyed() || !c->go_->activeInHierarchy()) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  if (c->enabled_ && !c->live_ && !c->IsDestroyed() && c->go_->activeInHierarchy()) SetLive(c, true);
+}
+
+void World::SetLive(Component* c, bool live) {
+  if (c->live_ == live) return;
+  c->live_ = live;
+  if (live) c->OnEnable();
+  else c->OnDisable();
+}
+
+void World::RunStarts() {
+  size_t n = pendingStart_.size();
+  std::vector<Ref<Component>> keep;
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = pendingStart_[i].get();
+    if (!c) continue;
+    if (!c->live_) {
+      keep.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    c->Start();
+  }
+  for (size_t i = n; i < pendingStart_.size(); ++i) keep.push_back(pendingStart_[i]);
+  pendingStart_ = std::move(keep);
+}
+
+void World::RunList(std::vector<Component*>& list, void (Component::*hook)()) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->live_ && c->started_ && !c->IsDestroyed()) (c->*hook)();
+  }
+}
+
+void World::RunFixedUpdates() { RunList(fixedUpdaters_, &Component::FixedUpdate); }
+void World::RunUpdates() { RunList(updaters_, &Component::Update); }
+void World::RunLateUpdates() { RunList(lateUpdaters_, &Component::LateUpdate); }
+
+void World::Queue(std::shared_ptr<Object> o) { destroyQueue_.push_back(std::move(o)); }
+
+void World::Finalize(Component& c) {
+  if (c.finalized_) return;
+  if (c.live_) SetLive(&c, false);
+  c.StopAllCoroutines();
+  if (c.awoken_) c.OnDestroy();
+  c.finalized_ = true;
+  listsDirty_ = true;
+}
+
+void World::Finalize(GameObject& g) {
+  // Disable the whole subtree first, then tear down, so OnDestroy sees siblings already quiet.
+  if (g.activeInHierarchy_) {
+    g.activeSelf_ = false;
+    g.RefreshActive(false);
+  }
+  for (auto& c : g.components_) Finalize(*c);
+  for (auto& ch : g.children_) Finalize(*ch);
+}
+
+void World::FlushDestroyed() {
+  while (!destroyQueue_.empty()) {
+    auto batch = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& o : batch) {
+      if (auto g = std::dynamic_pointer_cast<GameObject>(o)) {
+        if (!g->parent_ && std::find(roots_.begin(), roots_.end(), g) == roots_.end()) continue;  // already gone
+        Finalize(*g);
+        graveyard_.push_back(TakeFromParent(g.get()));
+      } else if (auto c = std::static_pointer_cast<Component>(o); !c->finalized_) {
+        Finalize(*c);
+        auto& list = c->go_->components_;
+        list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        graveyard_.push_back(c);
+      }
+    }
+  }
+  if (listsDirty_) {
+    auto gone = [](Component* c) { return c->finalized_; };
+    for (auto* l : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) l->erase(std::remove_if(l->begin(), l->end(), gone), l->end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](auto& r) { return !r; }),
+                        pendingStart_.end());
+    listsDirty_ = false;
+  }
+  graveyard_.clear();
+}
+
+void World::RemoveRoot(GameObject* g) {
+  roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [g](auto& p) { return p.get() == g; }), roots_.end());
+}
+
+void World::InsertRoot(std::shared_ptr<GameObject> g, int index) {
+  if (index < 0 || index > static_cast<int>(roots_.size())) roots_.push_back(std::move(g));
+  else roots_.insert(roots_.begin() + index, std::move(g));
+}
+
+std::shared_ptr<GameObject> World::TakeFromParent(GameObject* g) {
+  auto& list = g->parent_ ? g->parent_->children_ : roots_;
+  auto it = std::find_if(list.begin(), list.end(), [g](auto& p) { return p.get() == g; });
+  if (it == list.end()) return nullptr;
+  auto keep = *it;
+  list.erase(it);
+  g->parent_ = nullptr;
+  return keep;
+}
+
+void World::DestroyRoots(bool includeSurvivors) {
+  auto snapshot = roots_;
+  for (auto& g : snapshot)
+    if (includeSurvivors || !g->survivesSceneLoad()) Destroy(g.get());
+}
+
+// --- ConstructionScope ---
+
+ConstructionScope::ConstructionScope() { ++World::Get().constructionDepth_; }
+
+ConstructionScope::~ConstructionScope() {
+  auto& w = World::Get();
+  if (--w.constructionDepth_ > 0) return;
+  auto queue = std::move(w.constructionQueue_);
+  w.constructionQueue_.clear();
+  for (auto& r : queue)
+    if (Component* c = r.get()) w.Wake(c);
+}
+
+// --- Destroy ---
+
+void World::MarkDestroyed(GameObject& g) {
+  g.destroyed_ = true;
+  for (auto& c : g.components_) c->destroyed_ = true;
+  for (auto& ch : g.children_) MarkDestroyed(*ch);
+}
+
+void Destroy(GameObject* g) {
+  if (!g || g->IsDestroyed()) return;
+  World::Get().MarkDestroyed(*g);
+  World::Get().Queue(g->shared_from_this());
+}
+
+void Destroy(Component* c) {
+  if (!c || c->IsDestroyed()) return;
+  World::Get().MarkDestroyed(*c);
+  World::Get().Queue(c->shared_from_this());
+}
+
+}  // namespace wl

@@ -1,0 +1,59 @@
+#pragma once
+// The live scene graph and the lifecycle bookkeeping behind GameObject and Component:
+// creation-ordered per-frame lists, pending Starts, deferred destruction.
+#include <memory>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace wl {
+
+class World {
+ public:
+  static World& Get();
+
+  const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  size_t LiveObjectCount() const;  // objects not destroyed, in the whole graph
+
+  // Frame phases (called by Engine in the documented order).
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates();
+  void RunLateUpdates();
+  void FlushDestroyed();
+
+  // Destroys every root (survivors too when asked); used by scene loads and engine resets.
+  void DestroyRoots(bool includeSurvivors);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class ConstructionScope;
+  friend class Transform;
+  friend void Destroy(GameObject*);
+  friend void Destroy(Component*);
+
+  void Register(Component* c, uint8_t hooks);
+  void Wake(Component* c);
+  void SetLive(Component* c, bool live);
+  void Queue(std::shared_ptr<Object> o);
+  void MarkDestroyed(GameObject& g);
+  void MarkDestroyed(Component& c) { c.destroyed_ = true; }
+  void Finalize(GameObject& g);
+  void Finalize(Component& c);
+  void RemoveRoot(GameObject* g);
+  void InsertRoot(std::shared_ptr<GameObject> g, int index = -1);
+  std::shared_ptr<GameObject> TakeFromParent(GameObject* g);
+  void RunList(std::vector<Component*>& list, void (Component::*hook)());
+
+  std::vector<std::shared_ptr<GameObject>> roots_;
+  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<std::shared_ptr<Object>> destroyQueue_;
+  std::vector<std::shared_ptr<Object>> graveyard_;
+  bool listsDirty_ = false;
+  int constructionDepth_ = 0;
+  std::vector<Ref<Component>> constructionQueue_;
+};
+
+}  // namespace wl
