@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+
+using namespace wl;
+
+namespace {
+std::vector<std::string> journal;
+
+class Probe : public Component {
+ public:
+  explicit Probe(std::string tag = "p") : tag_(std::move(tag)) {}
+  void Awake() override { journal.push_back(tag_ + ".Awake"); }
+  void OnEnable() override { journal.push_back(tag_ + ".OnEnable"); }
+  void Start() override { journal.push_back(tag_ + ".Start"); }
+  void Update() override { journal.push_back(tag_ + ".Update"); }
+  void LateUpdate() override { journal.push_back(tag_ + ".LateUpdate"); }
+  void OnDisable() override { journal.push_back(tag_ + ".OnDisable"); }
+  void OnDestroy() override { journal.push_back(tag_ + ".OnDestroy"); }
+  std::string tag_;
+};
+
+// A designer-set field must be in place before Awake reads it.
+class Configured : public Component {
+ public:
+  int value = 0;
+  int seenInAwake = -1;
+  void Awake() override { seenInAwake = value; }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Get().Reset();
+    journal.clear();
+  }
+  static void Step(int n = 1) { Engine::Get().RunFrames(n, 1 / 60.f); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, HooksRunInOrderAcrossFrames) {
+  auto* g = GameObject::Create("a");
+  g->AddComponent<Probe>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+  journal.clear();
+  Destroy(g);
+  EXPECT_TRUE(journal.empty()) << "destroy is deferred to the end of the frame";
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy"}))
+      << "a destroyed object gets no further Update";
+}
+
+TEST_F(LifecycleTest, UpdatesFollowCreationOrder) {
+  GameObject::Create("b")->AddComponent<Probe>("b");
+  GameObject::Create("a")->AddComponent<Probe>("a");
+  Step();
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ReferencesReadAbsentFromTheDestroyCall) {
+  auto* g = GameObject::Create("a");
+  auto* child = GameObject::Create("child", g);
+  auto* p = child->AddComponent<Probe>();
+  Ref<GameObject> rg = g;
+  Ref<Probe> rp = p;
+  ASSERT_TRUE(rg && rp);
+  Destroy(g);
+  EXPECT_FALSE(rg);
+  EXPECT_FALSE(rp) << "components of destroyed children read absent too";
+  EXPECT_EQ(GameObject::Find("child"), nullptr);
+  Destroy(g);  // a second Destroy is harmless
+  Step();
+  EXPECT_EQ(rg.get(), nullptr);
+  EXPECT_EQ(World::Get().LiveObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
+  auto* g = GameObject::Create("a");
+  auto* p = g->AddComponent<Probe>();
+  Ref<Probe> rp = p;
+  Destroy(p);
+  EXPECT_EQ(g->GetComponent<Probe>(), nullptr);
+  Step();
+  EXPECT_FALSE(rp);
+  EXPECT_TRUE(Ref<GameObject>(g));
+  EXPECT_EQ(g->components().size(), 0u);
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationSkipsStart) {
+  auto* parent = GameObject::Create("parent");
+  auto* child = GameObject::Create("child", parent);
+  child->AddComponent<Probe>();
+  Step();
+  journal.clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable"}));
+  Step();
+  EXPECT_EQ(journal.size(), 1u) << "an inactive object gets no Update";
+  parent->SetActive(true);
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable", "p.OnEnable", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveTemplateWakesOnFirstActivation) {
+  Resources::RegisterTemplate("test/inactive", [] {
+    auto* g = GameObject::Create("tpl");
+    g->AddComponent<Configured>()->value = 7;
+    g->SetActive(false);
+    return g;
+  });
+  auto* g = Resources::Instantiate("test/inactive");
+  auto* c = g->GetComponent<Configured>();
+  EXPECT_EQ(c->seenInAwake, -1) << "no creation hook while inactive";
+  g->SetActive(true);
+  EXPECT_EQ(c->seenInAwake, 7) << "fields set by the template are in place before Awake";
+}
+
+TEST_F(LifecycleTest, TemplateInstancesAreIndependent) {
+  Resources::RegisterTemplate("test/tree", [] {
+    auto* root = GameObject::Create("root");
+    GameObject::Create("leaf", root)->AddComponent<Configured>()->value = 1;
+    return root;
+  });
+  auto* a = Resources::Instantiate("test/tree");
+  auto* b = Resources::Instantiate("test/tree");
+  ASSERT_NE(a, b);
+  a->transform().Find("leaf")->gameObject().GetComponent<Configured>()->value = 5;
+  EXPECT_EQ(b->transform().Find("leaf")->gameObject().GetComponent<Configured>()->value, 1);
+}
+
+TEST_F(LifecycleTest, DisabledComponentStartsOnlyOnceEnabled) {
+  auto* g = GameObject::Create("a");
+  auto* p = g->AddComponent<Probe>();
+  p->SetEnabled(false);
+  Step(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable"}));
+  journal.clear();
+  p->SetEnabled(true);
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FindSeesActiveObjectsOnly) {
+  auto* a = GameObject::Create("same");
+  a->SetTag("Enemy");
+  auto* b = GameObject::Create("same");
+  b->SetTag("Enemy");
+  a->SetActive(false);
+  EXPECT_EQ(GameObject::Find("same"), b);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy").size(), 1u);
+  EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
+}
+
+TEST_F(LifecycleTest, GetComponentsInChildrenRespectsInactive) {
+  auto* root = GameObject::Create("root");
+  GameObject::Create("on", root)->AddComponent<Configured>();
+  auto* off = GameObject::Create("off", root);
+  off->AddComponent<Configured>();
+  off->SetActive(false);
+  EXPECT_EQ(root->GetComponentsInChildren<Configured>().size(), 1u);
+  EXPECT_EQ(root->GetComponentsInChildren<Configured>(true).size(), 2u);
+  EXPECT_EQ(off->transform().GetSiblingIndex(), 1);
+}

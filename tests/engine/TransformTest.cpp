@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+using namespace wl;
+
+namespace {
+void ExpectNear(Vec3 a, Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+class TransformTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Engine::Get().Reset(); }
+};
+}  // namespace
+
+TEST_F(TransformTest, ChildFollowsParentPlacement) {
+  auto* p = GameObject::Create("p");
+  auto* c = GameObject::Create("c", p);
+  p->transform().SetPosition({10, 0, 0});
+  p->transform().SetLocalEulerAngles({0, 0, 90});
+  p->transform().SetLocalScale({2, 2, 1});
+  c->transform().SetLocalPosition({1, 0, 5});
+  ExpectNear(c->transform().position(), {10, 2, 5});
+  ExpectNear(c->transform().lossyScale(), {2, 2, 1});
+  c->transform().SetPosition({0, 0, 0});
+  ExpectNear(c->transform().localPosition(), {0, 5, 0});
+}
+
+TEST_F(TransformTest, HalfTurnAboutVerticalAxisMirrorsX) {
+  auto* body = GameObject::Create("body");
+  auto* hand = GameObject::Create("hand", body);
+  hand->transform().SetLocalPosition({1, 1, 0});
+  body->transform().SetLocalEulerAngles({0, 180, 0});
+  ExpectNear(hand->transform().position(), {-1, 1, 0});
+  ExpectNear(body->transform().localEulerAngles(), {0, 180, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsOrResetsWorldPlacement) {
+  auto* a = GameObject::Create("a");
+  auto* b = GameObject::Create("b");
+  b->transform().SetPosition({5, 5, 0});
+  b->transform().SetLocalEulerAngles({0, 0, 30});
+  a->transform().SetPosition({1, 2, 3});
+
+  a->transform().SetParent(&b->transform(), true);
+  ExpectNear(a->transform().position(), {1, 2, 3});
+  EXPECT_NEAR(a->transform().eulerAngles().z, 0, 1e-3f);
+
+  auto* c = GameObject::Create("c");
+  c->transform().SetLocalPosition({1, 0, 0});
+  c->transform().SetParent(&b->transform(), false);
+  ExpectNear(c->transform().localPosition(), {1, 0, 0});
+  EXPECT_EQ(b->transform().childCount(), 2);
+  EXPECT_EQ(c->transform().GetSiblingIndex(), 1);
+  c->transform().SetAsFirstSibling();
+  EXPECT_EQ(b->transform().GetChild(0), &c->transform());
+}
+
+TEST_F(TransformTest, ReparentingUnderInactiveParentDeactivates) {
+  auto* off = GameObject::Create("off");
+  off->SetActive(false);
+  auto* g = GameObject::Create("g");
+  g->transform().SetParent(&off->transform());
+  EXPECT_FALSE(g->activeInHierarchy());
+  g->transform().SetParent(nullptr);
+  EXPECT_TRUE(g->activeInHierarchy());
+}
+
+TEST_F(TransformTest, CyclesAreRefused) {
+  auto* a = GameObject::Create("a");
+  auto* b = GameObject::Create("b", a);
+  a->transform().SetParent(&b->transform());
+  EXPECT_EQ(a->transform().parent(), nullptr);
+  EXPECT_EQ(b->transform().parent(), &a->transform());
+}
