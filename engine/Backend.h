@@ -19,6 +19,7 @@ class Backend {
 // Records what a window would have done, for tests and simulation.
 class HeadlessBackend : public Backend {
  public:
+  void SampleInput() override;  // starts the input frame; tests feed events themselves
   void SetClipboard(const std::string& text) override { clipboard = text; }
   void OpenURL(const std::string& url) override { lastUrl = url; }
   void KeepScreenAwake(bool awake) override { screenAwake = awake; }

@@ -36,7 +36,9 @@ TEST(TimeTest, FixedStepsFollowTheScaledAccumulator) {
     Time::SetTimeScale(c.scale);
     Engine::Get().RunFrames(c.frames, c.frame);
     EXPECT_EQ(f->steps, c.steps) << "scale " << c.scale << " frame " << c.frame;
-    if (c.steps) EXPECT_FLOAT_EQ(f->seenDelta, Time::fixedDeltaTime());
+    if (c.steps) {
+      EXPECT_FLOAT_EQ(f->seenDelta, Time::fixedDeltaTime());
+    }
   }
   Time::SetTimeScale(1);
 }

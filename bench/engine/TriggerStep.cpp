@@ -1,0 +1,47 @@
+// One fixed step of trigger detection: 2,000 moving enemy bodies, 200 trigger volumes and a
+// player body, as on a crowded stage.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using namespace wl;
+
+static void BM_TriggerStep(benchmark::State& state) {
+  Engine::Get().Reset();
+  Rng rng(7);
+  std::vector<Transform*> enemies;
+  for (int i = 0; i < 2000; ++i) {
+    auto* g = GameObject::Create("enemy");
+    g->transform().SetPosition({rng.Range(-30.f, 30.f), rng.Range(-30.f, 30.f), 0});
+    g->AddComponent<CircleCollider2D>()->radius = rng.Range(0.3f, 0.5f);
+    g->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+    enemies.push_back(&g->transform());
+  }
+  for (int i = 0; i < 200; ++i) {
+    auto* g = GameObject::Create("trigger");
+    g->transform().SetPosition({rng.Range(-30.f, 30.f), rng.Range(-30.f, 30.f), 0});
+    auto* c = g->AddComponent<CircleCollider2D>();
+    c->radius = rng.Range(0.5f, 4.f);
+    c->isTrigger = true;
+  }
+  auto* player = GameObject::Create("player");
+  player->AddComponent<CircleCollider2D>()->radius = 0.4f;
+  player->AddComponent<Rigidbody2D>();
+  Physics2D::Step(0.02f);
+  for (auto _ : state) {
+    state.PauseTiming();  // the crowd moves them between steps
+    for (Transform* t : enemies) t->Translate({rng.Range(-0.05f, 0.05f), rng.Range(-0.05f, 0.05f), 0});
+    state.ResumeTiming();
+    Physics2D::Step(0.02f);
+  }
+  state.counters["contacts"] = Physics2D::ContactCount();
+  Engine::Get().Reset();
+}
+BENCHMARK(BM_TriggerStep)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,54 @@
+#pragma once
+// Colliders take part in physics while enabled on an active object. A trigger collider reports
+// enter and leave notices to the components of both objects; a solid one stops dynamic bodies.
+#include "engine/Component.h"
+#include "engine/physics/Shape2D.h"
+
+namespace wl {
+
+class Rigidbody2D;
+
+class Collider2D : public Component {
+ public:
+  bool isTrigger = false;
+  Vec2 offset;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Rigidbody2D* attachedRigidbody() const;  // cached until bodies come or go
+  bool OverlapPoint(Vec2 worldPoint) const { return WorldShape().Contains(worldPoint); }
+  // The collider's shape in world space, from its transform (position, rotation, scale) now.
+  Shape2D WorldShape() const {
+    Shape2D s;
+    FillWorldShape(s);
+    return s;
+  }
+  // Same, reusing the storage of `out` (the physics step calls this for every collider).
+  virtual void FillWorldShape(Shape2D& out) const = 0;
+
+ private:
+  mutable Rigidbody2D* body_ = nullptr;
+  mutable uint64_t bodyVersion_ = 0;
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  float radius = 0.5f;
+  void FillWorldShape(Shape2D& out) const override;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 size{1, 1};
+  void FillWorldShape(Shape2D& out) const override;
+};
+
+// Points in local space, in order around the outline; may be concave.
+class PolygonCollider2D : public Collider2D {
+ public:
+  std::vector<Vec2> points;
+  void FillWorldShape(Shape2D& out) const override;
+};
+
+}  // namespace wl

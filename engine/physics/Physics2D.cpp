@@ -1,0 +1,403 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace wl {
+namespace {
+
+struct PairKey {
+  uint64_t a, b;  // instance ids, a < b
+  bool operator==(const PairKey&) const = default;
+  bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+};
+struct PairHash {
+  size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
+};
+
+struct Contact {
+  Collider2D* a;
+  Collider2D* b;
+  uint64_t stamp;
+  bool delivered;
+};
+
+struct Entry {
+  Collider2D* c;
+  Shape2D shape;
+  Aabb box;
+  Rigidbody2D* rb;
+  GameObject* body;  // object of the attached rigidbody, or the collider's own
+  int layer;
+  bool trigger;
+  bool solid;  // stops dynamic bodies
+};
+
+struct Grid {
+  Vec2 origin;
+  float cell = 2;
+  int cols = 1, rows = 1;
+  std::vector<int> start, fill, items;  // cell c holds items[start[c] .. start[c+1])
+};
+
+struct PhysicsWorld {
+  std::vector<Collider2D*> colliders;
+  std::vector<Rigidbody2D*> bodies;
+  std::unordered_map<PairKey, Contact, PairHash> contacts;
+  std::array<uint32_t, 32> ignore{};
+  std::array<std::string, 32> names{};
+  uint64_t step = 0;
+  uint64_t bodyVersion = 1;
+  bool installed = false;
+  // Scratch kept between steps so a step allocates nothing once warm.
+  std::vector<Entry> entries;
+  Grid grid;
+  std::vector<int> seen;
+  std::vector<PairKey> enters, exits;
+
+  PhysicsWorld() {
+    names[0] = "Default";
+    names[1] = "TransparentFX";
+    names[2] = "Ignore Raycast";
+    names[4] = "Water";
+    names[5] = "UI";
+  }
+};
+
+PhysicsWorld& W() {
+  static PhysicsWorld w;
+  if (!w.installed) {
+    w.installed = true;
+    Engine::Get().SetPhysicsStep(&Physics2D::Step);
+  }
+  return w;
+}
+
+PairKey KeyOf(const Collider2D* x, const Collider2D* y) {
+  uint64_t a = x->instanceId(), b = y->instanceId();
+  return a < b ? PairKey{a, b} : PairKey{b, a};
+}
+
+bool InMask(const Collider2D* c, int mask) {
+  int layer = c->gameObject().layer();
+  return layer >= 0 && layer < 32 && (mask & (1 << layer));
+}
+
+void Notify(Collider2D& self, Collider2D& other, bool enter) {
+  // Hooks may add components; the list's objects stay alive until the end of the frame.
+  std::vector<Component*> comps;
+  for (auto& c : self.gameObject().components()) comps.push_back(c.get());
+  for (Component* c : comps) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (enter) c->OnTriggerEnter2D(other);
+    else c->OnTriggerExit2D(other);
+  }
+}
+
+void Deliver(Contact& k, bool enter) {
+  Collider2D* a = k.a;
+  Collider2D* b = k.b;
+  Notify(*a, *b, enter);
+  Notify(*b, *a, enter);
+}
+
+bool Registered(const Collider2D* c) { return c->isActiveAndEnabled() && !c->IsDestroyed(); }
+
+void BuildEntries(PhysicsWorld& w) {
+  size_t n = w.colliders.size();
+  if (w.entries.size() < n) w.entries.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    Entry& e = w.entries[i];
+    e.c = w.colliders[i];
+    e.c->FillWorldShape(e.shape);
+    e.box = e.shape.Bounds();
+    e.rb = e.c->attachedRigidbody();
+    e.body = e.rb ? &e.rb->gameObject() : &e.c->gameObject();
+    e.layer = e.c->gameObject().layer() & 31;
+    e.trigger = e.c->isTrigger;
+    e.solid = !e.trigger && (!e.rb || e.rb->bodyType == BodyType::Static || !e.rb->isActiveAndEnabled());
+  }
+}
+
+void MoveBodies(PhysicsWorld& w, float dt) {
+  for (Rigidbody2D* rb : w.bodies)
+    if (rb->isActiveAndEnabled() && rb->bodyType != BodyType::Static && rb->velocity.SqrMagnitude() > 0)
+      rb->transform().Translate(Vec3(rb->velocity * dt));
+}
+
+// Pushes each dynamic body's solid colliders out of the solids they sank into.
+void ResolveDynamic(PhysicsWorld& w) {
+  size_t n = w.colliders.size();
+  for (size_t i = 0; i < n; ++i) {
+    Entry& mine = w.entries[i];
+    if (mine.trigger || !mine.rb || mine.rb->bodyType != BodyType::Dynamic || !mine.rb->isActiveAndEnabled()) continue;
+    Rigidbody2D* rb = mine.rb;
+    // A few passes settle corners where two solids meet.
+    for (int pass = 0; pass < 4; ++pass) {
+      bool moved = false;
+      for (size_t j = 0; j < n; ++j) {
+        const Entry& solid = w.entries[j];
+        if (!solid.solid || solid.body == mine.body || !mine.box.Overlaps(solid.box)) continue;
+        if (w.ignore[mine.layer] & (1u << solid.layer)) continue;
+        auto push = Separation(mine.shape, solid.shape);
+        if (!push) continue;
+        rb->transform().Translate(Vec3(*push));
+        mine.c->FillWorldShape(mine.shape);
+        mine.box = mine.shape.Bounds();
+        moved = true;
+        // Stop pushing into the wall we slide along.
+        Vec2 nrm = push->Normalized();
+        float into = Vec2::Dot(rb->velocity, nrm);
+        if (into < 0) rb->velocity -= nrm * into;
+      }
+      if (!moved) break;
+    }
+  }
+}
+
+// Buckets every collider's box into a uniform grid (counting sort, no allocation once warm).
+void BuildGrid(PhysicsWorld& w, size_t n) {
+  auto& g = w.grid;
+  Aabb all{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+  for (size_t i = 0; i < n; ++i) {
+    const Aabb& b = w.entries[i].box;
+    all.min = {std::min(all.min.x, b.min.x), std::min(all.min.y, b.min.y)};
+    all.max = {std::max(all.max.x, b.max.x), std::max(all.max.y, b.max.y)};
+  }
+  g.origin = all.min;
+  g.cell = 2.0f;
+  // Keep the grid small when colliders are spread far apart.
+  while ((all.max.x - all.min.x) / g.cell > 256 || (all.max.y - all.min.y) / g.cell > 256) g.cell *= 2;
+  g.cols = static_cast<int>((all.max.x - all.min.x) / g.cell) + 1;
+  g.rows = static_cast<int>((all.max.y - all.min.y) / g.cell) + 1;
+  g.start.assign(static_cast<size_t>(g.cols) * g.rows + 1, 0);
+  auto range = [&](const Aabb& b, int& x0, int& y0, int& x1, int& y1) {
+    x0 = std::clamp(static_cast<int>((b.min.x - g.origin.x) / g.cell), 0, g.cols - 1);
+    y0 = std::clamp(static_cast<int>((b.min.y - g.origin.y) / g.cell), 0, g.rows - 1);
+    x1 = std::clamp(static_cast<int>((b.max.x - g.origin.x) / g.cell), 0, g.cols - 1);
+    y1 = std::clamp(static_cast<int>((b.max.y - g.origin.y) / g.cell), 0, g.rows - 1);
+  };
+  for (size_t i = 0; i < n; ++i) {
+    int x0, y0, x1, y1;
+    range(w.entries[i].box, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) g.start[y * g.cols + x + 1]++;
+  }
+  for (size_t c = 1; c < g.start.size(); ++c) g.start[c] += g.start[c - 1];
+  g.items.resize(g.start.back());
+  g.fill.assign(g.start.begin(), g.start.end() - 1);
+  for (size_t i = 0; i < n; ++i) {
+    int x0, y0, x1, y1;
+    range(w.entries[i].box, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) g.items[g.fill[y * g.cols + x]++] = static_cast<int>(i);
+  }
+}
+
+void DetectTriggers(PhysicsWorld& w) {
+  auto& entries = w.entries;
+  size_t n = w.colliders.size();
+  uint64_t stamp = ++w.step;
+  w.enters.clear();
+  w.exits.clear();
+  if (n == 0) {
+    for (auto& [key, k] : w.contacts) w.exits.push_back(key);
+  } else {
+    BuildGrid(w, n);
+    auto& g = w.grid;
+    w.seen.assign(n, -1);
+    // Only trigger volumes look for partners; a trigger pair is taken once, from its lower index.
+    for (size_t i = 0; i < n; ++i) {
+      const Entry& a = entries[i];
+      if (!a.trigger) continue;
+      int x0 = std::clamp(static_cast<int>((a.box.min.x - g.origin.x) / g.cell), 0, g.cols - 1);
+      int y0 = std::clamp(static_cast<int>((a.box.min.y - g.origin.y) / g.cell), 0, g.rows - 1);
+      int x1 = std::clamp(static_cast<int>((a.box.max.x - g.origin.x) / g.cell), 0, g.cols - 1);
+      int y1 = std::clamp(static_cast<int>((a.box.max.y - g.origin.y) / g.cell), 0, g.rows - 1);
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+          for (int at = g.start[y * g.cols + x], end = g.start[y * g.cols + x + 1]; at < end; ++at) {
+            int k = g.items[at];
+            if (static_cast<size_t>(k) == i || w.seen[k] == static_cast<int>(i)) continue;
+            w.seen[k] = static_cast<int>(i);
+            const Entry& b = entries[k];
+            if (b.trigger && static_cast<size_t>(k) < i) continue;
+            if (a.body == b.body || !a.box.Overlaps(b.box) || !Overlap(a.shape, b.shape)) continue;
+            PairKey key = KeyOf(a.c, b.c);
+            bool aFirst = a.c->instanceId() < b.c->instanceId();
+            auto [it, fresh] = w.contacts.try_emplace(key, Contact{aFirst ? a.c : b.c, aFirst ? b.c : a.c, stamp, false});
+            it->second.stamp = stamp;
+            if (fresh) w.enters.push_back(key);
+          }
+    }
+  }
+  for (auto& [key, k] : w.contacts)
+    if (k.stamp != stamp) w.exits.push_back(key);
+  std::sort(w.exits.begin(), w.exits.end());
+  std::sort(w.enters.begin(), w.enters.end());
+
+  auto exits = w.exits;  // hooks may disable colliders, which edits the contact map
+  for (const PairKey& key : exits) {
+    auto it = w.contacts.find(key);
+    if (it == w.contacts.end()) continue;
+    Contact k = it->second;
+    w.contacts.erase(it);
+    if (k.delivered) Deliver(k, false);
+  }
+  auto enters = w.enters;
+  for (const PairKey& key : enters) {
+    auto it = w.contacts.find(key);
+    if (it == w.contacts.end()) continue;
+    Contact& k = it->second;
+    if (!Registered(k.a) || !Registered(k.b)) continue;
+    k.delivered = true;
+    Contact copy = k;
+    Deliver(copy, true);
+  }
+}
+
+template <class Test>
+std::vector<Collider2D*> Collect(int mask, Test&& test) {
+  std::vector<Collider2D*> out;
+  Shape2D s;
+  for (Collider2D* c : W().colliders) {
+    if (!InMask(c, mask)) continue;
+    c->FillWorldShape(s);
+    if (test(s)) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+void Physics2D::Add(Collider2D* c) {
+  auto& w = W();
+  if (std::find(w.colliders.begin(), w.colliders.end(), c) != w.colliders.end()) return;
+  w.colliders.push_back(c);
+  w.bodyVersion++;
+}
+
+void Physics2D::Remove(Collider2D* c) {
+  auto& w = W();
+  auto it = std::find(w.colliders.begin(), w.colliders.end(), c);
+  if (it == w.colliders.end()) return;
+  w.colliders.erase(it);
+  std::vector<PairKey> gone;
+  for (auto& [key, k] : w.contacts)
+    if (k.a == c || k.b == c) gone.push_back(key);
+  std::sort(gone.begin(), gone.end());
+  for (const PairKey& key : gone) {
+    auto found = w.contacts.find(key);
+    if (found == w.contacts.end()) continue;
+    Contact k = found->second;
+    w.contacts.erase(found);
+    if (k.delivered) Deliver(k, false);
+  }
+}
+
+void Physics2D::AddBody(Rigidbody2D* b) {
+  auto& w = W();
+  if (std::find(w.bodies.begin(), w.bodies.end(), b) == w.bodies.end()) w.bodies.push_back(b);
+  w.bodyVersion++;
+}
+
+void Physics2D::RemoveBody(Rigidbody2D* b) {
+  auto& w = W();
+  w.bodies.erase(std::remove(w.bodies.begin(), w.bodies.end(), b), w.bodies.end());
+  w.bodyVersion++;
+}
+
+uint64_t Physics2D::BodyVersion() { return W().bodyVersion; }
+
+void Physics2D::Step(float dt) {
+  auto& w = W();
+  MoveBodies(w, dt);
+  BuildEntries(w);
+  ResolveDynamic(w);
+  DetectTriggers(w);
+}
+
+int Physics2D::ColliderCount() { return static_cast<int>(W().colliders.size()); }
+int Physics2D::ContactCount() { return static_cast<int>(W().contacts.size()); }
+
+RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+  RaycastHit2D hit;
+  Vec2 dir = direction.Normalized();
+  if (dir.SqrMagnitude() == 0 || distance < 0) return hit;
+  Shape2D s;
+  float best = distance;
+  for (Collider2D* c : W().colliders) {
+    if (!InMask(c, layerMask)) continue;
+    c->FillWorldShape(s);
+    Vec2 normal;
+    if (auto t = RayDistance(s, origin, dir, best, &normal); t && (!hit.collider || *t < best)) {
+      best = *t;
+      hit.collider = c;
+      hit.distance = *t;
+      hit.point = origin + dir * *t;
+      hit.normal = normal;
+    }
+  }
+  return hit;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
+  auto all = OverlapPointAll(point, layerMask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
+  return Collect(layerMask, [point](const Shape2D& s) { return s.Contains(point); });
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, int layerMask) {
+  Shape2D probe;
+  probe.circle = true;
+  probe.center = center;
+  probe.radius = radius;
+  return Collect(layerMask, [&probe](const Shape2D& s) { return Overlap(probe, s); });
+}
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  auto& w = W();
+  a &= 31;
+  b &= 31;
+  if (ignore) {
+    w.ignore[a] |= 1u << b;
+    w.ignore[b] |= 1u << a;
+  } else {
+    w.ignore[a] &= ~(1u << b);
+    w.ignore[b] &= ~(1u << a);
+  }
+}
+
+void Physics2D::SetLayerName(int layer, std::string name) {
+  if (layer < 0 || layer >= 32) {
+    Log::Error("Layer out of range: " + std::to_string(layer));
+    return;
+  }
+  W().names[layer] = std::move(name);
+}
+
+int Physics2D::NameToLayer(std::string_view name) {
+  auto& names = W().names;
+  for (int i = 0; i < 32; ++i)
+    if (!names[i].empty() && names[i] == name) return i;
+  return -1;
+}
+
+int Physics2D::GetMask(std::initializer_list<std::string_view> names) {
+  int mask = 0;
+  for (auto n : names)
+    if (int l = NameToLayer(n); l >= 0) mask |= 1 << l;
+  return mask;
+}
+
+}  // namespace wl
