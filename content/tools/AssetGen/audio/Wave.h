@@ -11,8 +11,6 @@ constexpr int kSampleRate = 44100;
 // Mono sound in floats, nominally within [-1, 1].
 struct Wave {
     std::vector<float> samples;
-
-    float seconds() const { return static_cast<float>(samples.size()) / static_cast<float>(kSampleRate); }
 };
 
 // 16-bit PCM, 44.1 kHz, mono.

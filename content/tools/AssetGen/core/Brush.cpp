@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Noise.h"
+#include "core/Shape.h"
 
 namespace assetgen {
 

@@ -132,13 +132,12 @@ void dropShadow(Image& image, Vec2 offset, float radius, Rgba color) {
     underlay(image, tinted(soft, color, 1.0f, offset));
 }
 
-void blur(Image& image, float radius) { image = blurredCopy(image, radius); }
-
-void fade(Image& image, float opacity) {
+void recolor(Image& image, Rgba color, float amount) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const Rgba c = image.premultiplied(x, y);
-            image.setPremultiplied(x, y, Rgba{c.r * opacity, c.g * opacity, c.b * opacity, c.a * opacity});
+            image.setPremultiplied(x, y, Rgba{mix(c.r, color.r * c.a, amount), mix(c.g, color.g * c.a, amount),
+                                              mix(c.b, color.b * c.a, amount), c.a});
         }
     }
 }

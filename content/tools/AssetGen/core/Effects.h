@@ -10,10 +10,8 @@ void outline(Image& image, Rgba color, float radius);
 void glow(Image& image, Rgba color, float radius, float strength = 1.0f);
 // Puts a blurred, offset shadow behind everything drawn so far.
 void dropShadow(Image& image, Vec2 offset, float radius, Rgba color);
-// Box blur (three passes, close to Gaussian).
-void blur(Image& image, float radius);
-// Multiplies every pixel's opacity.
-void fade(Image& image, float opacity);
+// Pulls every pixel's colour toward one colour, keeping its opacity.
+void recolor(Image& image, Rgba color, float amount);
 
 struct Placement {
     Vec2 center{};          // where the source centre lands

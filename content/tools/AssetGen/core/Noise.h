@@ -15,9 +15,10 @@ public:
     float value(Vec2 p) const;
     // Several octaves; each octave doubles the frequency (and the period).
     float fbm(Vec2 p, int octaves) const;
-    float at(int x, int y) const;
 
 private:
+    float at(int x, int y) const;
+
     std::uint32_t seed_;
     int period_;
 };

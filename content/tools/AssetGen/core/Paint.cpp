@@ -32,6 +32,10 @@ Paint radial(Vec2 center, float radius, Stops stops) {
     return [=, s = std::move(stops)](Vec2 p) { return gradientAt(s, length(p - center) / radius); };
 }
 
+Paint metalSheen(Vec2 from, Vec2 to, Rgba metal, Rgba dark) {
+    return linear(from, to, {{0.0f, lighten(metal, 0.55f)}, {0.48f, metal}, {0.52f, dark}, {1.0f, shade(dark, 0.2f)}});
+}
+
 Paint mottled(Paint base, float amount, float scale, unsigned seed) {
     return [=, b = std::move(base)](Vec2 p) {
         const Noise noise(seed);

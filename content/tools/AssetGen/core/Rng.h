@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace assetgen {
 
@@ -25,13 +24,5 @@ public:
 private:
     std::uint64_t state_;
 };
-
-constexpr std::uint32_t hashText(std::string_view text) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : text) {
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return h;
-}
 
 }  // namespace assetgen

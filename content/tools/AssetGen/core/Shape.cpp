@@ -111,14 +111,4 @@ Shape intersect(Shape a, Shape b) {
             bounds};
 }
 
-Shape inflate(Shape a, float by) {
-    const Rect bounds = a.bounds.grown(std::max(by, 0.0f));
-    return {[da = std::move(a.distance), by](Vec2 p) { return da(p) - by; }, bounds};
-}
-
-Shape translate(Shape a, Vec2 by) {
-    const Rect bounds{a.bounds.x0 + by.x, a.bounds.y0 + by.y, a.bounds.x1 + by.x, a.bounds.y1 + by.y};
-    return {[da = std::move(a.distance), by](Vec2 p) { return da(p - by); }, bounds};
-}
-
 }  // namespace assetgen

@@ -37,8 +37,5 @@ Shape ring(Vec2 center, float radius, float thickness);
 Shape unite(Shape a, Shape b);
 Shape subtract(Shape a, Shape cut);
 Shape intersect(Shape a, Shape b);
-// Grows (positive) or shrinks the region by a distance.
-Shape inflate(Shape a, float by);
-Shape translate(Shape a, Vec2 by);
 
 }  // namespace assetgen

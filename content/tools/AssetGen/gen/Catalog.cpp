@@ -26,9 +26,11 @@ Catalog defaultCatalog() {
     addEnemyPictures(catalog);
     addRuneIcons(catalog);
     addDropPictures(catalog);
-    addEffectSprites(catalog);
+    addProjectileSprites(catalog);
+    addAreaEffectSprites(catalog);
     addHeroPictures(catalog);
-    addInterfacePictures(catalog);
+    addInterfacePanels(catalog);
+    addInterfaceIcons(catalog);
     addStagePictures(catalog);
     addSounds(catalog);
     return catalog;

@@ -10,9 +10,11 @@ void addArmourIcons(Catalog& catalog);
 void addEnemyPictures(Catalog& catalog);
 void addRuneIcons(Catalog& catalog);
 void addDropPictures(Catalog& catalog);
-void addEffectSprites(Catalog& catalog);
+void addProjectileSprites(Catalog& catalog);
+void addAreaEffectSprites(Catalog& catalog);
 void addHeroPictures(Catalog& catalog);
-void addInterfacePictures(Catalog& catalog);
+void addInterfacePanels(Catalog& catalog);
+void addInterfaceIcons(Catalog& catalog);
 void addStagePictures(Catalog& catalog);
 void addSounds(Catalog& catalog);
 

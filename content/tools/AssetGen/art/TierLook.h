@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Color.h"
+#include "core/Image.h"
+
+namespace assetgen {
+
+// How an equipment tier (1..8, by generation level) reads at a glance:
+// metal, gem and tassel colours, how many ornaments and whether it glows.
+struct TierLook {
+    int tier = 1;
+    Rgba metal;
+    Rgba metalDark;
+    Rgba gem;
+    Rgba tassel;
+    Rgba trim;        // bands, guards, buckles
+    Rgba halo;
+    int ornaments = 0;
+    bool glows = false;
+};
+
+constexpr int kEquipmentTiers = 8;
+
+TierLook tierLook(int tier);
+// Ink outline, tier halo and (top tier) sparkles, shared by every icon.
+void finishIcon(Image& icon, const TierLook& look);
+// A faceted gem with a highlight.
+void drawGem(Image& image, Vec2 center, float radius, Rgba color);
+
+}  // namespace assetgen
