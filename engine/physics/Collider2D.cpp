@@ -6,7 +6,10 @@
 
 namespace wl {
 
-void Collider2D::OnEnable() { Physics2D::Add(this); }
+void Collider2D::OnEnable() {
+  bodyVersion_ = 0;  // it may have moved under another body while disabled
+  Physics2D::Add(this);
+}
 void Collider2D::OnDisable() { Physics2D::Remove(this); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <unordered_map>
 
@@ -45,6 +46,16 @@ struct Grid {
   float cell = 2;
   int cols = 1, rows = 1;
   std::vector<int> start, fill, items;  // cell c holds items[start[c] .. start[c+1])
+  void Range(const Aabb& b, int& x0, int& y0, int& x1, int& y1) const {
+    auto cellOf = [this](float v, float o, int count) {
+      float c = std::clamp((v - o) / cell, 0.0f, static_cast<float>(count - 1));
+      return static_cast<int>(c);
+    };
+    x0 = cellOf(b.min.x, origin.x, cols);
+    y0 = cellOf(b.min.y, origin.y, rows);
+    x1 = cellOf(b.max.x, origin.x, cols);
+    y1 = cellOf(b.max.y, origin.y, rows);
+  }
 };
 
 struct PhysicsWorld {
@@ -59,7 +70,9 @@ struct PhysicsWorld {
   // Scratch kept between steps so a step allocates nothing once warm.
   std::vector<Entry> entries;
   Grid grid;
-  std::vector<int> seen;
+  std::vector<int> seen;  // query stamp per collider, so a query visits each once
+  int queryStamp = 0;
+  std::vector<float> medianX, medianY;
   std::vector<PairKey> enters, exits;
 
   PhysicsWorld() {
@@ -132,9 +145,77 @@ void MoveBodies(PhysicsWorld& w, float dt) {
       rb->transform().Translate(Vec3(rb->velocity * dt));
 }
 
-// Pushes each dynamic body's solid colliders out of the solids they sank into.
-void ResolveDynamic(PhysicsWorld& w) {
+bool Finite(const Aabb& b) { return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y); }
+
+// Buckets every collider's box into a uniform grid of fixed cells (counting sort, no allocation
+// once warm). The grid covers a window around the median collider; stray colliders far away
+// land in the edge cells instead of stretching every cell.
+void BuildGrid(PhysicsWorld& w, size_t n) {
+  auto& g = w.grid;
+  constexpr int kCells = 256;
+  auto& xs = w.medianX;
+  auto& ys = w.medianY;
+  xs.clear();
+  ys.clear();
+  for (size_t i = 0; i < n; ++i)
+    if (const Aabb& b = w.entries[i].box; Finite(b)) {
+      xs.push_back((b.min.x + b.max.x) * 0.5f);
+      ys.push_back((b.min.y + b.max.y) * 0.5f);
+    }
+  Vec2 mid;
+  if (!xs.empty()) {
+    std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
+    std::nth_element(ys.begin(), ys.begin() + ys.size() / 2, ys.end());
+    mid = {xs[xs.size() / 2], ys[ys.size() / 2]};
+  }
+  g.cell = 2.0f;
+  g.cols = g.rows = kCells;
+  g.origin = mid - Vec2{kCells * g.cell * 0.5f, kCells * g.cell * 0.5f};
+  g.start.assign(static_cast<size_t>(g.cols) * g.rows + 1, 0);
+  for (size_t i = 0; i < n; ++i) {
+    const Aabb& b = w.entries[i].box;
+    if (!Finite(b)) continue;
+    int x0, y0, x1, y1;
+    g.Range(b, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) g.start[y * g.cols + x + 1]++;
+  }
+  for (size_t c = 1; c < g.start.size(); ++c) g.start[c] += g.start[c - 1];
+  g.items.resize(g.start.back());
+  g.fill.assign(g.start.begin(), g.start.end() - 1);
+  for (size_t i = 0; i < n; ++i) {
+    const Aabb& b = w.entries[i].box;
+    if (!Finite(b)) continue;
+    int x0, y0, x1, y1;
+    g.Range(b, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) g.items[g.fill[y * g.cols + x]++] = static_cast<int>(i);
+  }
+}
+
+// Calls visit(k) once for every collider whose cells meet `box` (k != self).
+template <class Visit>
+void ForEachNear(PhysicsWorld& w, int self, const Aabb& box, Visit&& visit) {
+  auto& g = w.grid;
+  if (!Finite(box)) return;
+  int x0, y0, x1, y1;
+  g.Range(box, x0, y0, x1, y1);
+  int query = ++w.queryStamp;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      for (int at = g.start[y * g.cols + x], end = g.start[y * g.cols + x + 1]; at < end; ++at) {
+        int k = g.items[at];
+        if (k == self || w.seen[k] == query) continue;
+        w.seen[k] = query;
+        visit(k);
+      }
+}
+
+// Pushes each dynamic body's solid colliders out of the solids they sank into. Returns whether
+// anything moved (the grid then needs rebuilding).
+bool ResolveDynamic(PhysicsWorld& w) {
   size_t n = w.colliders.size();
+  bool any = false;
   for (size_t i = 0; i < n; ++i) {
     Entry& mine = w.entries[i];
     if (mine.trigger || !mine.rb || mine.rb->bodyType != BodyType::Dynamic || !mine.rb->isActiveAndEnabled()) continue;
@@ -142,12 +223,12 @@ void ResolveDynamic(PhysicsWorld& w) {
     // A few passes settle corners where two solids meet.
     for (int pass = 0; pass < 4; ++pass) {
       bool moved = false;
-      for (size_t j = 0; j < n; ++j) {
+      ForEachNear(w, static_cast<int>(i), mine.box, [&](int j) {
         const Entry& solid = w.entries[j];
-        if (!solid.solid || solid.body == mine.body || !mine.box.Overlaps(solid.box)) continue;
-        if (w.ignore[mine.layer] & (1u << solid.layer)) continue;
+        if (!solid.solid || solid.body == mine.body || !mine.box.Overlaps(solid.box)) return;
+        if (w.ignore[mine.layer] & (1u << solid.layer)) return;
         auto push = Separation(mine.shape, solid.shape);
-        if (!push) continue;
+        if (!push) return;
         rb->transform().Translate(Vec3(*push));
         mine.c->FillWorldShape(mine.shape);
         mine.box = mine.shape.Bounds();
@@ -156,49 +237,12 @@ void ResolveDynamic(PhysicsWorld& w) {
         Vec2 nrm = push->Normalized();
         float into = Vec2::Dot(rb->velocity, nrm);
         if (into < 0) rb->velocity -= nrm * into;
-      }
+      });
       if (!moved) break;
+      any = true;
     }
   }
-}
-
-// Buckets every collider's box into a uniform grid (counting sort, no allocation once warm).
-void BuildGrid(PhysicsWorld& w, size_t n) {
-  auto& g = w.grid;
-  Aabb all{{1e30f, 1e30f}, {-1e30f, -1e30f}};
-  for (size_t i = 0; i < n; ++i) {
-    const Aabb& b = w.entries[i].box;
-    all.min = {std::min(all.min.x, b.min.x), std::min(all.min.y, b.min.y)};
-    all.max = {std::max(all.max.x, b.max.x), std::max(all.max.y, b.max.y)};
-  }
-  g.origin = all.min;
-  g.cell = 2.0f;
-  // Keep the grid small when colliders are spread far apart.
-  while ((all.max.x - all.min.x) / g.cell > 256 || (all.max.y - all.min.y) / g.cell > 256) g.cell *= 2;
-  g.cols = static_cast<int>((all.max.x - all.min.x) / g.cell) + 1;
-  g.rows = static_cast<int>((all.max.y - all.min.y) / g.cell) + 1;
-  g.start.assign(static_cast<size_t>(g.cols) * g.rows + 1, 0);
-  auto range = [&](const Aabb& b, int& x0, int& y0, int& x1, int& y1) {
-    x0 = std::clamp(static_cast<int>((b.min.x - g.origin.x) / g.cell), 0, g.cols - 1);
-    y0 = std::clamp(static_cast<int>((b.min.y - g.origin.y) / g.cell), 0, g.rows - 1);
-    x1 = std::clamp(static_cast<int>((b.max.x - g.origin.x) / g.cell), 0, g.cols - 1);
-    y1 = std::clamp(static_cast<int>((b.max.y - g.origin.y) / g.cell), 0, g.rows - 1);
-  };
-  for (size_t i = 0; i < n; ++i) {
-    int x0, y0, x1, y1;
-    range(w.entries[i].box, x0, y0, x1, y1);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) g.start[y * g.cols + x + 1]++;
-  }
-  for (size_t c = 1; c < g.start.size(); ++c) g.start[c] += g.start[c - 1];
-  g.items.resize(g.start.back());
-  g.fill.assign(g.start.begin(), g.start.end() - 1);
-  for (size_t i = 0; i < n; ++i) {
-    int x0, y0, x1, y1;
-    range(w.entries[i].box, x0, y0, x1, y1);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) g.items[g.fill[y * g.cols + x]++] = static_cast<int>(i);
-  }
+  return any;
 }
 
 void DetectTriggers(PhysicsWorld& w) {
@@ -210,32 +254,20 @@ void DetectTriggers(PhysicsWorld& w) {
   if (n == 0) {
     for (auto& [key, k] : w.contacts) w.exits.push_back(key);
   } else {
-    BuildGrid(w, n);
-    auto& g = w.grid;
-    w.seen.assign(n, -1);
     // Only trigger volumes look for partners; a trigger pair is taken once, from its lower index.
     for (size_t i = 0; i < n; ++i) {
       const Entry& a = entries[i];
       if (!a.trigger) continue;
-      int x0 = std::clamp(static_cast<int>((a.box.min.x - g.origin.x) / g.cell), 0, g.cols - 1);
-      int y0 = std::clamp(static_cast<int>((a.box.min.y - g.origin.y) / g.cell), 0, g.rows - 1);
-      int x1 = std::clamp(static_cast<int>((a.box.max.x - g.origin.x) / g.cell), 0, g.cols - 1);
-      int y1 = std::clamp(static_cast<int>((a.box.max.y - g.origin.y) / g.cell), 0, g.rows - 1);
-      for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-          for (int at = g.start[y * g.cols + x], end = g.start[y * g.cols + x + 1]; at < end; ++at) {
-            int k = g.items[at];
-            if (static_cast<size_t>(k) == i || w.seen[k] == static_cast<int>(i)) continue;
-            w.seen[k] = static_cast<int>(i);
-            const Entry& b = entries[k];
-            if (b.trigger && static_cast<size_t>(k) < i) continue;
-            if (a.body == b.body || !a.box.Overlaps(b.box) || !Overlap(a.shape, b.shape)) continue;
-            PairKey key = KeyOf(a.c, b.c);
-            bool aFirst = a.c->instanceId() < b.c->instanceId();
-            auto [it, fresh] = w.contacts.try_emplace(key, Contact{aFirst ? a.c : b.c, aFirst ? b.c : a.c, stamp, false});
-            it->second.stamp = stamp;
-            if (fresh) w.enters.push_back(key);
-          }
+      ForEachNear(w, static_cast<int>(i), a.box, [&](int k) {
+        const Entry& b = entries[k];
+        if (b.trigger && static_cast<size_t>(k) < i) return;
+        if (a.body == b.body || !a.box.Overlaps(b.box) || !Overlap(a.shape, b.shape)) return;
+        PairKey key = KeyOf(a.c, b.c);
+        bool aFirst = a.c->instanceId() < b.c->instanceId();
+        auto [it, fresh] = w.contacts.try_emplace(key, Contact{aFirst ? a.c : b.c, aFirst ? b.c : a.c, stamp, false});
+        it->second.stamp = stamp;
+        if (fresh) w.enters.push_back(key);
+      });
     }
   }
   for (auto& [key, k] : w.contacts)
@@ -281,7 +313,6 @@ void Physics2D::Add(Collider2D* c) {
   auto& w = W();
   if (std::find(w.colliders.begin(), w.colliders.end(), c) != w.colliders.end()) return;
   w.colliders.push_back(c);
-  w.bodyVersion++;
 }
 
 void Physics2D::Remove(Collider2D* c) {
@@ -320,7 +351,14 @@ void Physics2D::Step(float dt) {
   auto& w = W();
   MoveBodies(w, dt);
   BuildEntries(w);
-  ResolveDynamic(w);
+  size_t n = w.colliders.size();
+  w.seen.assign(n, 0);
+  w.queryStamp = 0;
+  BuildGrid(w, n);
+  if (ResolveDynamic(w)) {
+    BuildEntries(w);  // pushed bodies carry their child colliders along
+    BuildGrid(w, n);
+  }
   DetectTriggers(w);
 }
 

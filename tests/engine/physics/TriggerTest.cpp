@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -159,4 +160,17 @@ TEST_F(TriggerTest, DynamicBodySlidesAlongAWall) {
   EXPECT_NEAR(p.x, 2.0f, 0.05f) << "keeps moving along the wall";
   EXPECT_LE(p.y, 1.0f + 1e-3f) << "never enters the wall";
   EXPECT_GT(p.y, 0.9f);
+}
+
+TEST_F(TriggerTest, StrayCollidersFarAwayOrAtInfinityAreHarmless) {
+  Circle("range", {0, 0}, 1, true);
+  Circle("enemy", {0.5f, 0}, 0.5f, false);
+  auto* far = Circle("far", {1e6f, 0}, 0.5f, true);
+  auto* lost = Circle("lost", {0, 0}, 0.5f, false);
+  lost->transform().SetPosition({std::numeric_limits<float>::infinity(), 0, 0});
+  Step();
+  EXPECT_EQ(events.size(), 2u) << "the pair near the origin is still found";
+  far->transform().SetPosition({0.2f, 0, 0});
+  Step();
+  EXPECT_EQ(Physics2D::ContactCount(), 3) << "the stray trigger joins once it comes back";
 }
