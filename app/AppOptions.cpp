@@ -8,14 +8,32 @@ bool ParseInt(std::string_view s, int& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
+
+// "WxH" with both sides positive and at most 16384 (what a software surface can hold).
+bool ParseSize(std::string_view s, int& w, int& h) {
+  size_t x = s.find('x');
+  if (x == std::string_view::npos) return false;
+  return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+bool EndsWithPng(std::string_view s) {
+  constexpr std::string_view kExt = ".png";
+  if (s.size() <= kExt.size()) return false;
+  std::string_view tail = s.substr(s.size() - kExt.size());
+  for (size_t i = 0; i < kExt.size(); ++i)
+    if ((tail[i] | 0x20) != kExt[i]) return false;
+  return true;
+}
 }  // namespace
 
 const char* AppUsage() {
   return "Usage: wulin [options]\n"
-         "  --headless        run without a window\n"
-         "  --frames N        stop after N frames\n"
-         "  --scene NAME      start in scene NAME\n"
-         "  --help            show this text\n";
+         "  --headless           run without a window\n"
+         "  --frames N           stop after N frames\n"
+         "  --scene NAME         start in scene NAME\n"
+         "  --screenshot FILE    draw frame N (--frames, default 1) into the PNG FILE, without a display\n"
+         "  --size WxH           screenshot size in pixels (default 1920x1080)\n"
+         "  --help               show this text\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
@@ -44,10 +62,32 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     } else if (a == "--scene") {
       if (!value(v)) return std::nullopt;
       o.scene = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return std::nullopt;
+      if (!EndsWithPng(v)) {
+        error = "--screenshot needs a file name ending in .png, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.screenshot = v;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, o.width, o.height)) {
+        error = "--size needs WIDTHxHEIGHT in pixels, such as 1920x1080, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.sizeGiven = true;
     } else {
       error = "unknown option '" + std::string(a) + "'";
       return std::nullopt;
     }
+  }
+  if (o.sizeGiven && o.screenshot.empty()) {
+    error = "--size only applies to --screenshot";
+    return std::nullopt;
+  }
+  if (!o.screenshot.empty() && o.frames == 0) {
+    error = "--screenshot needs at least one frame (--frames 1 or more)";
+    return std::nullopt;
   }
   return o;
 }

@@ -6,8 +6,12 @@
 struct AppOptions {
   bool headless = false;
   bool help = false;
-  int frames = -1;  // -1: run until quit
+  int frames = -1;    // -1: run until quit (a screenshot takes frame 1)
   std::string scene;  // empty: the content's start scene
+  std::string screenshot;  // PNG file to draw the last frame into, offscreen
+  int width = 1920;   // screenshot size in pixels
+  int height = 1080;
+  bool sizeGiven = false;
 };
 
 // Returns none and fills error for a bad command line.

@@ -1,11 +1,62 @@
-// Entry point: parse the command line, register content, start the first scene, run frames.
+// Entry point: parse the command line, register content, pick the backend (window, headless or
+// offscreen screenshot), start the first scene, run frames.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "app/AppOptions.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/sdl/OffscreenBackend.h"
+#include "engine/sdl/SdlBackend.h"
+
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+bool LoadStartScene(const AppOptions& opts) {
+  return wl::SceneManager::LoadScene(opts.scene.empty() ? StartSceneName() : opts.scene);
+}
+
+int RunScreenshot(const AppOptions& opts) {
+  wl::Screen::SetSize(opts.width, opts.height);
+  auto backend = std::make_unique<wl::OffscreenBackend>(opts.width, opts.height);
+  wl::OffscreenBackend* offscreen = backend.get();
+  auto& engine = wl::Engine::Get();
+  engine.SetBackend(std::move(backend));
+  if (!LoadStartScene(opts)) return 1;
+  const int frame = opts.frames < 0 ? 1 : opts.frames;
+  engine.RunFrames(frame - 1, kFrameSeconds);
+  offscreen->CaptureNextFrame();
+  engine.Frame(kFrameSeconds);
+  if (!offscreen->image() || !offscreen->image()->SavePng(opts.screenshot)) {
+    std::fprintf(stderr, "wulin: the screenshot %s could not be made\n", opts.screenshot.c_str());
+    return 1;
+  }
+  std::printf("wulin: wrote %s (%dx%d, frame %d)\n", opts.screenshot.c_str(), opts.width, opts.height, frame);
+  return 0;
+}
+
+// Real frame times, at most 60 frames a second even where vsync runs faster or is off.
+void RunWindowed(int frames) {
+  using Clock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  auto& engine = wl::Engine::Get();
+  auto last = Clock::now();
+  auto deadline = last + period;
+  for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+    const auto now = Clock::now();
+    const float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    engine.Frame(std::clamp(dt, 0.0f, 0.25f));
+    std::this_thread::sleep_until(deadline);
+    deadline = std::max(deadline + period, Clock::now() - period);
+  }
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -19,12 +70,27 @@ int main(int argc, char** argv) {
     return 0;
   }
   RegisterContent();
-  std::string scene = opts->scene.empty() ? StartSceneName() : opts->scene;
-  if (!wl::SceneManager::LoadScene(scene)) return 1;
+  if (!opts->screenshot.empty()) return RunScreenshot(*opts);
+
   auto& engine = wl::Engine::Get();
-  constexpr float kFrame = 1.0f / 60.0f;
-  if (opts->frames >= 0) engine.RunFrames(opts->frames, kFrame);
-  else
-    while (!engine.quitRequested()) engine.Frame(kFrame);
+  if (!opts->headless) {
+    auto window = wl::SdlBackend::Create({}, error);
+    if (!window) {
+      std::fprintf(stderr,
+                   "wulin: no display to open a window on (%s); run with --headless, or under a virtual display: "
+                   "xvfb-run build/bin/wulin\n",
+                   error.c_str());
+      return 1;
+    }
+    engine.SetBackend(std::move(window));
+  }
+  if (!LoadStartScene(*opts)) return 1;
+  if (opts->headless) {
+    if (opts->frames >= 0) engine.RunFrames(opts->frames, kFrameSeconds);
+    else
+      while (!engine.quitRequested()) engine.Frame(kFrameSeconds);
+  } else {
+    RunWindowed(opts->frames);
+  }
   return 0;
 }

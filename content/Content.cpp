@@ -1,9 +1,15 @@
 #include "content/Content.h"
 
+#include "content/LoadingTemplates.h"
+#include "content/RenderDemo.h"
+#include "content/UiGallery.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
 void RegisterContent() {
+  RegisterRenderDemo();
+  RegisterUiGallery();
+  RegisterLoadingTemplates();
   wl::SceneManager::Register(StartSceneName(), [] { wl::GameObject::Create("Start"); });
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+// The "ui-gallery" scene (content/UiGallery.cpp).
+void RegisterUiGallery();

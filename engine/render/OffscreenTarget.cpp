@@ -1,0 +1,27 @@
+#include "engine/render/OffscreenTarget.h"
+
+#include <algorithm>
+
+#include "engine/Screen.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/SoftwareRasterizer.h"
+
+namespace wl {
+
+OffscreenTarget::OffscreenTarget(int width, int height) {
+  image_.width = std::max(1, width);
+  image_.height = std::max(1, height);
+  image_.pixels.resize(static_cast<size_t>(image_.width) * image_.height);
+}
+
+void OffscreenTarget::DrawFrame() {
+  const int savedW = Screen::width(), savedH = Screen::height();
+  Screen::SetSize(image_.width, image_.height);
+  list_.Begin(image_.width, image_.height);
+  RenderQueue::BuildFrame(list_);
+  std::fill(image_.pixels.begin(), image_.pixels.end(), 0xFF000000u);  // opaque black, as the window clears
+  SoftwareRasterizer::Draw(list_, image_.pixels.data(), image_.width, image_.height, image_.width);
+  Screen::SetSize(savedW, savedH);
+}
+
+}  // namespace wl

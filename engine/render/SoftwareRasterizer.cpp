@@ -1,0 +1,290 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/BandWorkers.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace wl {
+namespace {
+
+// A vertex in target space: x right, y DOWN from the top row, v down from the picture's top.
+struct P {
+  float x, y, u, v;
+  uint32_t color;  // bytes R, G, B, A
+};
+
+struct Picture {
+  const uint32_t* px = nullptr;
+  int w = 0, h = 0, pitch = 0;  // pitch in pixels
+};
+
+struct Band {
+  uint32_t* px;
+  int pitch;
+  int x0, y0, x1, y1;  // the clip of the batch within this band, exclusive ends
+};
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+// a * b / 255, rounded.
+inline uint32_t Mul8(uint32_t a, uint32_t b) {
+  uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+inline uint32_t Modulate(uint32_t texel, uint32_t tint) {
+  if (tint == kWhite) return texel;
+  return Mul8(texel & 0xFF, tint & 0xFF) | Mul8(texel >> 8 & 0xFF, tint >> 8 & 0xFF) << 8 |
+         Mul8(texel >> 16 & 0xFF, tint >> 16 & 0xFF) << 16 | Mul8(texel >> 24, tint >> 24) << 24;
+}
+
+// Straight-alpha "over": colour = src * a + dst * (1 - a), alpha = a + dstAlpha * (1 - a).
+inline void Blend(uint32_t& dst, uint32_t src) {
+  const uint32_t a = src >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    dst = src;
+    return;
+  }
+  const uint32_t s = src | 0xFF000000u, w = a + (a >> 7), iw = 256 - w;
+  const uint32_t rb = (((s & 0xFF00FFu) * w + (dst & 0xFF00FFu) * iw) >> 8) & 0xFF00FFu;
+  const uint32_t ag = ((s >> 8 & 0xFF00FFu) * w + (dst >> 8 & 0xFF00FFu) * iw) & 0xFF00FF00u;
+  dst = rb | ag;
+}
+
+inline uint32_t Texel(const Picture& pic, float u, float v) {
+  int x = static_cast<int>(u * static_cast<float>(pic.w)), y = static_cast<int>(v * static_cast<float>(pic.h));
+  x = std::clamp(x, 0, pic.w - 1);
+  y = std::clamp(y, 0, pic.h - 1);
+  return pic.px[y * pic.pitch + x];
+}
+
+inline uint32_t LerpColor(uint32_t c0, uint32_t c1, uint32_t c2, float w0, float w1, float w2) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    float ch = static_cast<float>(c0 >> shift & 0xFF) * w0 + static_cast<float>(c1 >> shift & 0xFF) * w1 +
+               static_cast<float>(c2 >> shift & 0xFF) * w2;
+    out |= static_cast<uint32_t>(std::clamp(ch + 0.5f, 0.0f, 255.0f)) << shift;
+  }
+  return out;
+}
+
+// First pixel whose centre lies at or after the edge.
+inline int FirstCovered(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+
+// An axis-aligned quad of one colour whose uv follows the screen axes (sprites, glyphs, fills).
+struct RectShape {
+  float left, top, right, bottom;  // target pixels
+  float u0, du, v0, dv;            // uv at (left, top) edge, change per pixel
+  uint32_t tint;
+};
+
+// Corners a, b, c, d run around the quad (DrawList::Quad's order); either a->b is along x or along y.
+bool AsRect(const P& a, const P& b, const P& c, const P& d, bool textured, RectShape& out) {
+  const bool alongX = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+  const bool alongY = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+  if (!(alongX || alongY) || a.color != b.color || a.color != c.color || a.color != d.color) return false;
+  const P& o = alongX ? a : b;   // a corner,
+  const P& nx = alongX ? b : c;  // its neighbour along x
+  const P& ny = alongX ? d : a;  // and along y
+  if (textured && (o.v != nx.v || o.u != ny.u)) return false;
+  if (nx.x == o.x || ny.y == o.y) return false;
+  out.du = (nx.u - o.u) / (nx.x - o.x);
+  out.dv = (ny.v - o.v) / (ny.y - o.y);
+  out.left = std::min(o.x, nx.x);
+  out.right = std::max(o.x, nx.x);
+  out.top = std::min(o.y, ny.y);
+  out.bottom = std::max(o.y, ny.y);
+  out.u0 = o.u + (out.left - o.x) * out.du;
+  out.v0 = o.v + (out.top - o.y) * out.dv;
+  out.tint = a.color;
+  return true;
+}
+
+void DrawRect(const Band& band, const Picture* pic, const RectShape& r) {
+  const int ix0 = std::max(FirstCovered(r.left), band.x0), ix1 = std::min(FirstCovered(r.right), band.x1);
+  const int iy0 = std::max(FirstCovered(r.top), band.y0), iy1 = std::min(FirstCovered(r.bottom), band.y1);
+  if (ix0 >= ix1 || iy0 >= iy1) return;
+  const int n = ix1 - ix0;
+  if (!pic) {
+    for (int y = iy0; y < iy1; ++y) {
+      uint32_t* row = band.px + y * band.pitch + ix0;
+      for (int i = 0; i < n; ++i) Blend(row[i], r.tint);
+    }
+    return;
+  }
+  static thread_local std::vector<int> columns;
+  columns.resize(static_cast<size_t>(n));
+  const float w = static_cast<float>(pic->w), h = static_cast<float>(pic->h);
+  for (int i = 0; i < n; ++i) {
+    const float u = r.u0 + (static_cast<float>(ix0 + i) + 0.5f - r.left) * r.du;
+    columns[i] = std::clamp(static_cast<int>(u * w), 0, pic->w - 1);
+  }
+  const int* col = columns.data();
+  for (int y = iy0; y < iy1; ++y) {
+    const float v = r.v0 + (static_cast<float>(y) + 0.5f - r.top) * r.dv;
+    const uint32_t* src = pic->px + std::clamp(static_cast<int>(v * h), 0, pic->h - 1) * pic->pitch;
+    uint32_t* row = band.px + y * band.pitch + ix0;
+    if (r.tint == kWhite) {
+      for (int i = 0; i < n; ++i) Blend(row[i], src[col[i]]);
+    } else {
+      for (int i = 0; i < n; ++i) Blend(row[i], Modulate(src[col[i]], r.tint));
+    }
+  }
+}
+
+// Any triangle: edge functions at pixel centres, uv and colour interpolated linearly.
+void Triangle(const Band& band, const Picture* pic, const P& p0, P p1, P p2) {
+  float area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
+  if (area == 0) return;
+  if (area < 0) {
+    std::swap(p1, p2);
+    area = -area;
+  }
+  const int ix0 = std::max(FirstCovered(std::min({p0.x, p1.x, p2.x})), band.x0);
+  const int ix1 = std::min(FirstCovered(std::max({p0.x, p1.x, p2.x})), band.x1);
+  const int iy0 = std::max(FirstCovered(std::min({p0.y, p1.y, p2.y})), band.y0);
+  const int iy1 = std::min(FirstCovered(std::max({p0.y, p1.y, p2.y})), band.y1);
+  if (ix0 >= ix1 || iy0 >= iy1) return;
+  const bool flat = p0.color == p1.color && p0.color == p2.color;
+  const float inv = 1.0f / area;
+  // Edge function of the edge from a to b at point (x, y): positive inside.
+  struct Edge {
+    float dx, dy, c;
+    float At(float x, float y) const { return dx * y - dy * x + c; }
+  };
+  const auto edge = [](const P& a, const P& b) {
+    Edge e{b.x - a.x, b.y - a.y, 0};
+    e.c = -(e.dx * a.y - e.dy * a.x);
+    return e;
+  };
+  // e0 at p0 equals the area: each weight is positive inside and 1 at its own corner.
+  const Edge e0 = edge(p1, p2), e1 = edge(p2, p0), e2 = edge(p0, p1);
+  for (int y = iy0; y < iy1; ++y) {
+    const float cy = static_cast<float>(y) + 0.5f;
+    uint32_t* row = band.px + y * band.pitch;
+    for (int x = ix0; x < ix1; ++x) {
+      const float cx = static_cast<float>(x) + 0.5f;
+      const float w0 = e0.At(cx, cy), w1 = e1.At(cx, cy), w2 = e2.At(cx, cy);
+      if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+      // A pixel exactly on an edge shared by two triangles belongs to one of them only (the
+      // edge runs the other way in its neighbour).
+      const auto owns = [](const Edge& e, float w) { return w > 0 || e.dy < 0 || (e.dy == 0 && e.dx > 0); };
+      if (!owns(e0, w0) || !owns(e1, w1) || !owns(e2, w2)) continue;
+      const float b0 = w0 * inv, b1 = w1 * inv, b2 = 1 - b0 - b1;
+      const uint32_t tint = flat ? p0.color : LerpColor(p0.color, p1.color, p2.color, b0, b1, b2);
+      if (!pic) {
+        Blend(row[x], tint);
+      } else {
+        const float u = p0.u * b0 + p1.u * b1 + p2.u * b2, v = p0.v * b0 + p1.v * b1 + p2.v * b2;
+        Blend(row[x], Modulate(Texel(*pic, u, v), tint));
+      }
+    }
+  }
+}
+
+Picture PictureOf(const Texture* t) {
+  Picture p;
+  if (!t || !t->surface()) return p;
+  const SDL_Surface* s = t->surface();
+  p.px = static_cast<const uint32_t*>(s->pixels);
+  p.w = s->w;
+  p.h = s->h;
+  p.pitch = s->pitch / 4;
+  return p;
+}
+
+// One thing to draw: a rectangle or a triangle of a batch, with its rows for sorting into bands.
+struct Prim {
+  int batch;
+  int firstIndex;  // of the triangle; unused for rectangles
+  int rect;        // index into the rectangle list, or -1
+  float top, bottom;
+};
+
+}  // namespace
+
+void SoftwareRasterizer::Draw(const DrawList& list, uint32_t* pixels, int width, int height, int pitch) {
+  // Main thread only: the scratch lists are reused every frame.
+  static std::vector<P> points;
+  static std::vector<Picture> pictures;
+  static std::vector<RectShape> rects;
+  static std::vector<Prim> prims;
+  static std::vector<std::vector<int>> bandPrims;
+
+  const float h = static_cast<float>(height);
+  points.resize(list.vertices().size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vertex& v = list.vertices()[i];
+    points[i] = {v.pos.x, h - v.pos.y, v.uv.x, 1.0f - v.uv.y, v.color.ToRGBA8()};
+  }
+  pictures.clear();
+  rects.clear();
+  prims.clear();
+  const auto& indices = list.indices();
+  for (size_t bi = 0; bi < list.batches().size(); ++bi) {
+    const DrawList::Batch& batch = list.batches()[bi];
+    pictures.push_back(PictureOf(batch.texture));
+    if (batch.texture && !pictures.back().px) continue;
+    const int end = batch.firstIndex + batch.indexCount;
+    for (int i = batch.firstIndex; i + 2 < end; i += 3) {
+      const P& a = points[indices[i]];
+      const P& b = points[indices[i + 1]];
+      const P& c = points[indices[i + 2]];
+      // Two triangles sharing the diagonal a-c form a quad a, b, c, d.
+      RectShape r;
+      if (i + 5 < end && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] &&
+          AsRect(a, b, c, points[indices[i + 5]], batch.texture != nullptr, r)) {
+        rects.push_back(r);
+        prims.push_back({static_cast<int>(bi), i, static_cast<int>(rects.size()) - 1, r.top, r.bottom});
+        i += 3;
+        continue;
+      }
+      prims.push_back({static_cast<int>(bi), i, -1, std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y})});
+    }
+  }
+
+  // Each band keeps the primitives that reach it, in drawing order.
+  const int bandCount = std::clamp(height / 16, 1, BandWorkers::Get().threadCount() * 3);
+  const int rowsPerBand = (height + bandCount - 1) / bandCount;
+  bandPrims.resize(static_cast<size_t>(bandCount));
+  for (auto& b : bandPrims) b.clear();
+  for (size_t k = 0; k < prims.size(); ++k) {
+    const int first = std::clamp(static_cast<int>(prims[k].top - 1) / rowsPerBand, 0, bandCount - 1);
+    const int last = std::clamp(static_cast<int>(prims[k].bottom + 1) / rowsPerBand, 0, bandCount - 1);
+    if (prims[k].bottom < -1 || prims[k].top > h + 1) continue;
+    for (int b = first; b <= last; ++b) bandPrims[b].push_back(static_cast<int>(k));
+  }
+
+  const std::function<void(int)> job = [&](int bandIndex) {
+    const int bandTop = bandIndex * rowsPerBand, bandBottom = std::min(height, bandTop + rowsPerBand);
+    for (int k : bandPrims[bandIndex]) {
+      const Prim& prim = prims[k];
+      const DrawList::Batch& batch = list.batches()[prim.batch];
+      Band band{pixels, pitch, 0, bandTop, width, bandBottom};
+      if (batch.clipped) {  // rounded as the window painter rounds its clip rectangle
+        band.x0 = std::max(band.x0, static_cast<int>(std::lround(batch.clip.x)));
+        band.x1 = std::min(band.x1, static_cast<int>(std::lround(batch.clip.xMax())));
+        band.y0 = std::max(band.y0, static_cast<int>(std::lround(h - batch.clip.yMax())));
+        band.y1 = std::min(band.y1, static_cast<int>(std::lround(h - batch.clip.y)));
+        if (band.x0 >= band.x1 || band.y0 >= band.y1) continue;
+      }
+      const Picture* pic = batch.texture ? &pictures[prim.batch] : nullptr;
+      if (prim.rect >= 0) {
+        DrawRect(band, pic, rects[prim.rect]);
+      } else {
+        Triangle(band, pic, points[indices[prim.firstIndex]], points[indices[prim.firstIndex + 1]],
+                 points[indices[prim.firstIndex + 2]]);
+      }
+    }
+  };
+  BandWorkers::Get().Run(bandCount, job);
+}
+
+}  // namespace wl

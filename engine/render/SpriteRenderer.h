@@ -1,0 +1,30 @@
+#pragma once
+// Draws a picture at its transform (position, rotation about z, scale), tinted, optionally mirrored.
+#include <memory>
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/render/Renderable.h"
+
+namespace wl {
+
+class Texture;
+
+class SpriteRenderer : public Renderable {
+ public:
+  std::shared_ptr<Texture> sprite;  // none: draws nothing
+  Color color = Color::white;       // multiplies the picture; alpha blends
+  bool flipX = false;
+  bool flipY = false;
+
+  // Loads a picture by resource path; a missing one logs an error once and leaves no sprite.
+  void SetSprite(const std::string& path);
+  void SetSprite(std::shared_ptr<Texture> texture) { sprite = std::move(texture); }
+  // Local-space box of the picture (its world size around the pivot).
+  Rect LocalBounds() const;
+
+  void Draw(DrawList& list, const Camera& camera) override;
+  bool WorldBounds(Rect& bounds) const override;
+};
+
+}  // namespace wl

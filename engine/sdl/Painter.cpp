@@ -1,0 +1,80 @@
+#include "engine/sdl/Painter.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace wl {
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+  releaseListener_ = Texture::AddReleaseListener([this](uint64_t id) {
+    if (auto it = copies_.find(id); it != copies_.end()) {
+      SDL_DestroyTexture(it->second.texture);
+      copies_.erase(it);
+    }
+  });
+}
+
+Painter::~Painter() {
+  Texture::RemoveReleaseListener(releaseListener_);
+  for (auto& [id, copy] : copies_) SDL_DestroyTexture(copy.texture);
+}
+
+SDL_Texture* Painter::TextureFor(const Texture& texture) {
+  SDL_Surface* s = texture.surface();
+  if (!s) return nullptr;
+  auto it = copies_.find(texture.id());
+  if (it == copies_.end()) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (!t) {
+      Log::Error("Picture cannot be sent to the renderer: " + texture.path() + " (" + SDL_GetError() + ")");
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    it = copies_.emplace(texture.id(), Copy{t, texture.version() - 1}).first;
+  }
+  if (it->second.version != texture.version()) {
+    SDL_UpdateTexture(it->second.texture, nullptr, s->pixels, s->pitch);
+    it->second.version = texture.version();
+  }
+  return it->second.texture;
+}
+
+void Painter::Paint(const DrawList& list) {
+  const float height = static_cast<float>(list.screenHeight());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // solid triangles blend by this
+  // SDL counts rows from the top and texture rows from the top as well.
+  vertices_.resize(list.vertices().size());
+  for (size_t i = 0; i < vertices_.size(); ++i) {
+    const Vertex& v = list.vertices()[i];
+    const uint32_t c = v.color.ToRGBA8();
+    vertices_[i] = SDL_Vertex{{v.pos.x, height - v.pos.y},
+                              {static_cast<Uint8>(c), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c >> 16),
+                               static_cast<Uint8>(c >> 24)},
+                              {v.uv.x, 1.0f - v.uv.y}};
+  }
+  for (const DrawList::Batch& b : list.batches()) {
+    if (b.clipped) {
+      const int x0 = static_cast<int>(std::lround(b.clip.x)), x1 = static_cast<int>(std::lround(b.clip.xMax()));
+      const int top = static_cast<int>(std::lround(height - b.clip.yMax()));
+      const int bottom = static_cast<int>(std::lround(height - b.clip.y));
+      if (x1 <= x0 || bottom <= top) continue;
+      const SDL_Rect r{x0, top, x1 - x0, bottom - top};
+      SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_Texture* t = nullptr;
+    if (b.texture && !(t = TextureFor(*b.texture))) continue;
+    SDL_RenderGeometry(renderer_, t, vertices_.data(), static_cast<int>(vertices_.size()),
+                       list.indices().data() + b.firstIndex, b.indexCount);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace wl

@@ -1,0 +1,103 @@
+#include "engine/render/RenderQueue.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Renderable.h"
+#include "tests/engine/render/RenderTestScene.h"
+
+namespace wl::test {
+namespace {
+
+// Records which cameras asked it to draw; its box is one unit around its position.
+class Probe : public Renderable {
+ public:
+  std::vector<const Camera*> drawnBy;
+  void Draw(DrawList&, const Camera& camera) override { drawnBy.push_back(&camera); }
+  bool WorldBounds(Rect& b) const override {
+    Vec3 p = transform().position();
+    b = {p.x - 0.5f, p.y - 0.5f, 1, 1};
+    return true;
+  }
+};
+
+class Overlay : public ScreenRenderable {
+ public:
+  Rect rect;
+  Color color;
+  void DrawScreen(DrawList& list) override { list.FillRect(rect, color); }
+};
+
+Probe* MakeProbe(Vec3 at, int layer = 0) {
+  GameObject* g = GameObject::Create("Probe");
+  g->transform().SetPosition(at);
+  g->SetLayer(layer);
+  return g->AddComponent<Probe>();
+}
+
+class RenderQueueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Get().Reset();
+    Screen::SetSize(kW, kH);
+  }
+  static void Build() {
+    DrawList list;
+    list.Begin(kW, kH);
+    RenderQueue::BuildFrame(list);
+  }
+};
+
+TEST_F(RenderQueueTest, OnlyWhatACameraCanSeeIsDrawn) {
+  MakeCamera();  // sees x -10..10, y -5..5
+  Probe* inView = MakeProbe({9.8f, 0});
+  Probe* beyondRight = MakeProbe({11, 0});
+  Probe* beyondTop = MakeProbe({0, 5.6f});
+  Build();
+  EXPECT_EQ(inView->drawnBy.size(), 1u);
+  EXPECT_TRUE(beyondRight->drawnBy.empty());
+  EXPECT_TRUE(beyondTop->drawnBy.empty());
+}
+
+TEST_F(RenderQueueTest, CullingMaskKeepsLayersAwayFromACamera) {
+  Camera* main = MakeCamera();
+  Camera* mini = MakeCamera(Color::black, {0, 0, -10});
+  mini->gameObject().SetTag("Untagged");
+  mini->cullingMask = ~(1u << 5);
+  Probe* everywhere = MakeProbe({0, 0});
+  Probe* mainOnly = MakeProbe({0, 0}, 5);
+  Build();
+  EXPECT_EQ(everywhere->drawnBy, (std::vector<const Camera*>{main, mini}));
+  EXPECT_EQ(mainOnly->drawnBy, (std::vector<const Camera*>{main}));
+}
+
+TEST_F(RenderQueueTest, CamerasDrawByDepthAndScreenLayersByOrderAfterThem) {
+  Camera* front = MakeCamera(Color::FromHex("#FF0000"));
+  front->depth = 1;
+  front->viewport = {0, 0, 0.5f, 1};  // left half
+  Camera* back = MakeCamera(Color::FromHex("#0000FF"));
+  back->depth = -1;  // made later, drawn first
+  auto* high = GameObject::Create("High")->AddComponent<Overlay>();
+  high->sortOrder = 2;
+  high->rect = {0, 0, 20, 20};
+  high->color = Color::white;
+  auto* low = GameObject::Create("Low")->AddComponent<Overlay>();
+  low->sortOrder = 1;
+  low->rect = {10, 0, 20, 20};
+  low->color = Color::FromHex("#00FF00");
+  Bitmap f = Frame();
+  EXPECT_EQ(RgbAt(f, 50, 80).r, 255);   // the front camera's left half over the back one
+  EXPECT_EQ(RgbAt(f, 150, 80).b, 255);  // the back camera shows on the right
+  EXPECT_EQ(RgbAt(f, 15, 10).g, 255);   // order 2 over order 1 ...
+  EXPECT_EQ(RgbAt(f, 15, 10).r, 255);   // ... so white, not green
+  EXPECT_EQ(RgbAt(f, 25, 10).r, 0);     // only the green overlay there
+  EXPECT_EQ(RgbAt(f, 25, 10).g, 255);
+}
+
+TEST_F(RenderQueueTest, NoCameraGivesABlackFrame) {
+  MakeSprite(SolidPicture(kRed), {0, 0});
+  Rgb p = RgbAt(Frame(), kW / 2, kH / 2);
+  EXPECT_EQ(p.r + p.g + p.b, 0);
+}
+
+}  // namespace
+}  // namespace wl::test

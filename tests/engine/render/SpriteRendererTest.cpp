@@ -1,0 +1,125 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "tests/engine/render/RenderTestScene.h"
+
+namespace wl::test {
+namespace {
+
+class SpriteRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Get().Reset();
+    MakeCamera(Color::black);
+  }
+};
+
+TEST_F(SpriteRendererTest, DrawsItsPictureWhereItStandsAndNowhereElse) {
+  MakeSprite(SolidPicture(kRed), {3, 2});  // covers x 2..4, y 1..3
+  Bitmap f = Frame();
+  EXPECT_EQ(RgbAtWorld(f, {3, 2}).r, 255);
+  EXPECT_EQ(RgbAtWorld(f, {2.1f, 1.1f}).r, 255);
+  EXPECT_EQ(RgbAtWorld(f, {0, 0}).r, 0);
+  EXPECT_EQ(RgbAtWorld(f, {4.5f, 2}).r, 0);
+  EXPECT_EQ(RgbAtWorld(f, {3, 3.5f}).r, 0);
+}
+
+TEST_F(SpriteRendererTest, TintMultipliesAndItsAlphaBlendsOverWhatIsBelow) {
+  MakeSprite(SolidPicture(kBlue), {0, 0});
+  auto* top = MakeSprite(SolidPicture(kWhite), {0, 0}, Color(1, 0, 0, 0.5f));
+  top->sortingOrder = 1;
+  Rgb p = RgbAtWorld(Frame(), {0, 0});
+  EXPECT_NEAR(p.r, 128, 3);
+  EXPECT_EQ(p.g, 0);
+  EXPECT_NEAR(p.b, 127, 3);
+}
+
+TEST_F(SpriteRendererTest, SortingLayerThenOrderThenDepthThenCreationDecideWhoIsOnTop) {
+  struct Case {
+    const char* what;
+    int redLayer, redOrder;
+    float redZ;
+    int greenLayer, greenOrder;
+    float greenZ;
+    bool redOnTop;
+  };
+  const Case cases[] = {
+      {"higher order wins though made first", 0, 1, 0, 0, 0, 0, true},
+      {"lower order loses though made last", 0, 0, 0, 0, 1, 0, false},
+      {"sorting layer beats order", 1, -5, 0, 0, 10, 0, true},
+      {"nearer z wins at equal order", 0, 0, -1, 0, 0, 0, true},
+      {"farther z loses even when made last", 0, 0, 0, 0, 0, 2, true},
+      {"all equal: made last wins", 0, 0, 0, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    Engine::Get().Reset();
+    MakeCamera(Color::black);
+    auto* red = MakeSprite(SolidPicture(kRed), {0, 0, c.redZ});
+    red->sortingLayer = c.redLayer;
+    red->sortingOrder = c.redOrder;
+    auto* green = MakeSprite(SolidPicture(kGreen), {0.5f, 0, c.greenZ});
+    green->sortingLayer = c.greenLayer;
+    green->sortingOrder = c.greenOrder;
+    Rgb p = RgbAtWorld(Frame(), {0.5f, 0});
+    EXPECT_EQ(p.r == 255 && p.g == 0, c.redOnTop) << c.what;
+    EXPECT_EQ(p.g == 255 && p.r == 0, !c.redOnTop) << c.what;
+  }
+}
+
+TEST_F(SpriteRendererTest, FlipXMirrorsThePicture) {
+  // Left half red, right half green.
+  std::vector<uint32_t> px(20 * 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) px[y * 20 + x] = x < 10 ? kRed : kGreen;
+  auto picture = Texture::FromPixels(20, 20, px);
+  picture->pixelsPerUnit = kPixelsPerUnit;
+  auto* s = MakeSprite(picture, {0, 0});
+  Bitmap plain = Frame();
+  EXPECT_EQ(RgbAtWorld(plain, {-0.5f, 0}).r, 255);
+  EXPECT_EQ(RgbAtWorld(plain, {0.5f, 0}).g, 255);
+  s->flipX = true;
+  Bitmap flipped = Frame();
+  EXPECT_EQ(RgbAtWorld(flipped, {-0.5f, 0}).g, 255);
+  EXPECT_EQ(RgbAtWorld(flipped, {0.5f, 0}).r, 255);
+}
+
+TEST_F(SpriteRendererTest, RotationAndScaleOfTheTransformApply) {
+  auto* s = MakeSprite(SolidPicture(kRed), {0, 0});
+  s->transform().SetLocalScale({3, 0.5f, 1});  // 6 wide, 1 high
+  Bitmap wide = Frame();
+  EXPECT_EQ(RgbAtWorld(wide, {2.5f, 0}).r, 255);
+  EXPECT_EQ(RgbAtWorld(wide, {0, 0.8f}).r, 0);
+  s->transform().SetEulerAngles({0, 0, 90});  // now 1 wide, 6 high
+  Bitmap tall = Frame();
+  EXPECT_EQ(RgbAtWorld(tall, {0, 2.5f}).r, 255);
+  EXPECT_EQ(RgbAtWorld(tall, {2.5f, 0}).r, 0);
+}
+
+TEST_F(SpriteRendererTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
+  auto* a = MakeSprite(SolidPicture(kRed), {-3, 0});
+  auto* b = MakeSprite(SolidPicture(kRed), {3, 0});
+  a->gameObject().SetActive(false);
+  b->SetEnabled(false);
+  Bitmap f = Frame();
+  EXPECT_EQ(RgbAtWorld(f, {-3, 0}).r, 0);
+  EXPECT_EQ(RgbAtWorld(f, {3, 0}).r, 0);
+  a->gameObject().SetActive(true);
+  EXPECT_EQ(RgbAtWorld(Frame(), {-3, 0}).r, 255);
+}
+
+TEST_F(SpriteRendererTest, AMissingPictureLogsOneErrorAndDrawsNothing) {
+  LogCapture log;
+  auto* s = MakeSprite(nullptr, {0, 0});
+  s->SetSprite("美术资源/测试/没有这张图");
+  s->SetSprite("美术资源/测试/没有这张图");
+  EXPECT_EQ(s->sprite, nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("美术资源/测试/没有这张图", LogLevel::Error));
+  Rgb p = RgbAtWorld(Frame(), {0, 0});
+  EXPECT_EQ(p.r + p.g + p.b, 0);
+}
+
+}  // namespace
+}  // namespace wl::test
