@@ -63,6 +63,9 @@ struct Agent {
   int id_ = -1;
   bool needDelete_ = false;
 
+  // Squared distance of the farthest agent neighbour kept last step, 0 before the first; seeds
+  // the next search.
+  float neighborRangeHint_ = 0.0f;
   // This agent's lists from the last step; valid until the next step starts.
   BufferRange agentNeighbors_;
   BufferRange obstacleNeighbors_;

@@ -1,28 +1,34 @@
 #include "enemies/RVO/AgentKdTree.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace RVO {
 
 void AgentKdTree::build(std::span<const Agent> agents) {
   const int count = static_cast<int>(agents.size());
   entries_.resize(agents.size());
+  agentLeaf_.resize(agents.size());
   for (int i = 0; i < count; ++i) entries_[i] = {agents[i].position_, i};
   nodes_.clear();
+  drift_ = 0.0f;
   if (count == 0) return;
   nodes_.reserve(2 * agents.size());  // a tree over n entries never has more than 2n - 1 nodes
-  buildNode(0, count);
+  buildNode(0, count, -1);
 }
 
 void AgentKdTree::clear() {
   entries_.clear();
   nodes_.clear();
+  agentLeaf_.clear();
+  drift_ = 0.0f;
 }
 
-int AgentKdTree::buildNode(int begin, int end) {
+int AgentKdTree::buildNode(int begin, int end, int parent) {
   const int index = static_cast<int>(nodes_.size());
   Node node{entries_[begin].position.x, entries_[begin].position.x, entries_[begin].position.y,
-            entries_[begin].position.y, begin, end, -1};
+            entries_[begin].position.y, begin, end, -1, parent};
   for (int i = begin + 1; i < end; ++i) {
     const Vector2 p = entries_[i].position;
     node.minX = std::min(node.minX, p.x);
@@ -31,88 +37,146 @@ int AgentKdTree::buildNode(int begin, int end) {
     node.maxY = std::max(node.maxY, p.y);
   }
   nodes_.push_back(node);
-  if (end - begin <= MAX_LEAF_SIZE) return index;
-
-  // Halve the wider side of the box. Agents stacked on one spot cannot be split and stay one leaf.
-  const bool splitX = node.maxX - node.minX > node.maxY - node.minY;
-  const float split = splitX ? 0.5f * (node.minX + node.maxX) : 0.5f * (node.minY + node.maxY);
-  const auto middle = std::partition(entries_.begin() + begin, entries_.begin() + end, [&](const Entry& e) {
-    return (splitX ? e.position.x : e.position.y) < split;
-  });
-  const int mid = static_cast<int>(middle - entries_.begin());
-  if (mid == begin || mid == end) return index;
-
-  buildNode(begin, mid);
-  const int right = buildNode(mid, end);
-  nodes_[index].right = right;
+  if (end - begin > MAX_LEAF_SIZE && split(index)) return index;
+  for (int i = begin; i < end; ++i) agentLeaf_[entries_[i].agent] = index;
   return index;
 }
 
+bool AgentKdTree::split(int index) {
+  const Node node = nodes_[index];
+
+  // Halve the wider side of the box. Agents stacked on one spot cannot be split and stay one leaf.
+  const bool splitX = node.maxX - node.minX > node.maxY - node.minY;
+  const float middleLine = splitX ? 0.5f * (node.minX + node.maxX) : 0.5f * (node.minY + node.maxY);
+  const auto middle =
+      std::partition(entries_.begin() + node.begin, entries_.begin() + node.end,
+                     [&](const Entry& e) { return (splitX ? e.position.x : e.position.y) < middleLine; });
+  const int mid = static_cast<int>(middle - entries_.begin());
+  if (mid == node.begin || mid == node.end) return false;
+
+  buildNode(node.begin, mid, index);
+  const int right = buildNode(mid, node.end, index);
+  nodes_[index].right = right;
+  return true;
+}
+
 float AgentKdTree::boxDistSq(const Node& node, Vector2 p) const {
-  return sqr(std::max(0.0f, node.minX - p.x)) + sqr(std::max(0.0f, p.x - node.maxX)) +
-         sqr(std::max(0.0f, node.minY - p.y)) + sqr(std::max(0.0f, p.y - node.maxY));
+  // At most one side per axis is positive. max(v, 0) is spelt (v + |v|) / 2 because the compiler
+  // turns the plain form into branches that mispredict on every other node.
+  const float gapX = std::max(node.minX - p.x, p.x - node.maxX);
+  const float gapY = std::max(node.minY - p.y, p.y - node.maxY);
+  const float dx = 0.5f * (gapX + std::fabs(gapX));
+  const float dy = 0.5f * (gapY + std::fabs(gapY));
+  return dx * dx + dy * dy;
 }
 
 template <class Leaf>
-void AgentKdTree::descend(int index, Vector2 p, float& rangeSq, Leaf& leaf) const {
+float AgentKdTree::descend(int index, Vector2 p, float rangeSq, Leaf& leaf) const {
   const Node& node = nodes_[index];
-  if (node.right < 0) {
-    leaf(node.begin, node.end, rangeSq);
-    return;
-  }
+  if (node.right < 0) return leaf(node.begin, node.end, rangeSq);
   const int left = index + 1;
   const float distLeft = boxDistSq(nodes_[left], p);
   const float distRight = boxDistSq(nodes_[node.right], p);
   if (distLeft < distRight) {
     if (distLeft < rangeSq) {
-      descend(left, p, rangeSq, leaf);
-      if (distRight < rangeSq) descend(node.right, p, rangeSq, leaf);
+      rangeSq = descend(left, p, rangeSq, leaf);
+      if (distRight < rangeSq) rangeSq = descend(node.right, p, rangeSq, leaf);
     }
   } else if (distRight < rangeSq) {
-    descend(node.right, p, rangeSq, leaf);
-    if (distLeft < rangeSq) descend(left, p, rangeSq, leaf);
+    rangeSq = descend(node.right, p, rangeSq, leaf);
+    if (distLeft < rangeSq) rangeSq = descend(left, p, rangeSq, leaf);
   }
+  return rangeSq;
 }
 
-int AgentKdTree::queryNeighbors(int self, Vector2 position, float rangeSq, AgentNeighbor* out,
-                                int maxNeighbors) const {
-  if (nodes_.empty() || maxNeighbors <= 0) return 0;
-  int count = 0;
-  auto leaf = [&](int begin, int end, float& range) {
+template <class Leaf>
+float AgentKdTree::ascend(int leaf, Vector2 p, float rangeSq, Leaf& visit) const {
+  rangeSq = visit(nodes_[leaf].begin, nodes_[leaf].end, rangeSq);
+  for (int node = leaf; nodes_[node].parent >= 0;) {
+    const int parent = nodes_[node].parent;
+    const int sibling = node == parent + 1 ? nodes_[parent].right : parent + 1;
+    if (boxDistSq(nodes_[sibling], p) < rangeSq) rangeSq = descend(sibling, p, rangeSq, visit);
+    node = parent;
+  }
+  return rangeSq;
+}
+
+namespace {
+
+// Leaf visitors take the current range and return the shrunk one. They copy their state into
+// locals per leaf so stores into the result list cannot force reloads of it. (Templated on the
+// entry type only because that type is private to the tree.)
+template <class Entry>
+struct NeighborCollector {
+  const Entry* entries;
+  Vector2 position;
+  int self;
+  AgentNeighbor* out;
+  int maxNeighbors;
+  int count;
+
+  float operator()(int begin, int end, float range) {
+    int n = count;
     for (int i = begin; i < end; ++i) {
-      const Entry& e = entries_[i];
+      const Entry& e = entries[i];
       const float distSq = absSq(e.position - position);
       if (distSq >= range || e.agent == self) continue;
       // Insertion sort; when full, the farthest kept neighbour makes room.
-      int slot = count < maxNeighbors ? count++ : maxNeighbors - 1;
+      int slot = n < maxNeighbors ? n++ : maxNeighbors - 1;
       while (slot > 0 && out[slot - 1].distSq > distSq) {
         out[slot] = out[slot - 1];
         --slot;
       }
       out[slot] = {distSq, e.agent};
-      if (count == maxNeighbors) range = out[count - 1].distSq;
+      if (n == maxNeighbors) range = out[n - 1].distSq;
     }
-  };
-  descend(0, position, rangeSq, leaf);
-  return count;
-}
+    count = n;
+    return range;
+  }
+};
 
-int AgentKdTree::nearest(Vector2 point, std::span<const Agent> agents, float& distSq) const {
-  distSq = std::numeric_limits<float>::infinity();
-  if (nodes_.empty()) return -1;
-  int best = -1;
-  auto leaf = [&](int begin, int end, float& range) {
+// Boxes are those of the build while agents are compared where they are now, so the range it
+// hands back for pruning is the best distance plus the drift since the build.
+template <class Entry>
+struct NearestFinder {
+  const Entry* entries;
+  std::span<const Agent> agents;
+  Vector2 point;
+  float drift;
+  int best;
+  float bestDistSq;
+
+  float operator()(int begin, int end, float) {
     for (int i = begin; i < end; ++i) {
-      const int agent = entries_[i].agent;
-      const float d = absSq(agents[agent].position_ - point);
-      if (d < range) {
-        range = d;
+      const int agent = entries[i].agent;
+      const float distSq = absSq(agents[agent].position_ - point);
+      if (distSq < bestDistSq) {
+        bestDistSq = distSq;
         best = agent;
       }
     }
-  };
-  descend(0, point, distSq, leaf);
-  return best;
+    return sqr(std::sqrt(bestDistSq) + drift);
+  }
+};
+
+}  // namespace
+
+int AgentKdTree::queryNeighbors(int self, Vector2 position, float rangeSq, AgentNeighbor* out,
+                                int maxNeighbors) const {
+  if (maxNeighbors <= 0) return 0;
+  NeighborCollector<Entry> collect{entries_.data(), position, self, out, maxNeighbors, 0};
+  // Starting in the agent's own leaf finds close neighbours first, so the range has shrunk by the
+  // time the farther branches are weighed.
+  ascend(agentLeaf_[self], position, rangeSq, collect);
+  return collect.count;
+}
+
+int AgentKdTree::nearest(Vector2 point, std::span<const Agent> agents, float& distSq) const {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  NearestFinder<Entry> find{entries_.data(), agents, point, drift_, -1, kInfinity};
+  if (!nodes_.empty()) descend(0, point, kInfinity, find);
+  distSq = find.bestDistSq;
+  return find.best;
 }
 
 }  // namespace RVO

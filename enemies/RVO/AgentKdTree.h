@@ -1,6 +1,5 @@
 #pragma once
 // k-d tree over the agents, rebuilt every step in place over one entry array.
-#include <limits>
 #include <span>
 #include <vector>
 
@@ -16,35 +15,47 @@ class AgentKdTree {
   void build(std::span<const Agent> agents);
   void clear();
 
-  // Fills `out` (room for `maxNeighbors`) with the nearest agents other than `self` closer than
-  // sqrt(rangeSq), sorted by distance; returns how many. Uses the positions of the build.
+  // Fills `out` (room for `maxNeighbors`) with the agents other than `self` nearest to
+  // `position` and closer than sqrt(rangeSq), sorted by distance; returns how many. Uses the
+  // positions of the build; `self` must have been in it, and the search starts at its leaf.
   int queryNeighbors(int self, Vector2 position, float rangeSq, AgentNeighbor* out, int maxNeighbors) const;
 
   // Index of the agent nearest to `point` by the agents' current positions, or -1 for an empty
   // tree; `distSq` receives its squared distance. Only agents present at the build are seen.
   int nearest(Vector2 point, std::span<const Agent> agents, float& distSq) const;
 
+  // Records that some agent may have moved `distance` further from where the build saw it. The
+  // nearest search widens its pruning by the total, so it stays exact between builds.
+  void widen(float distance) { drift_ += distance; }
+
  private:
   struct Entry {
     Vector2 position;
     int agent;
   };
-  // A node's left child directly follows it; leaves have right == -1.
+  // A node's left child directly follows it; leaves have right == -1, the root parent == -1.
   struct Node {
     float minX, maxX, minY, maxY;
     int begin, end;
     int right;
+    int parent;
   };
 
-  int buildNode(int begin, int end);
+  int buildNode(int begin, int end, int parent);
+  bool split(int index);  // false when the node's agents cannot be divided
   float boxDistSq(const Node& node, Vector2 p) const;
-  // Visits the leaves that may hold something closer than sqrt(rangeSq), nearer side first;
-  // `leaf` may shrink rangeSq as it finds closer entries.
+  // Visits the leaves that may hold something closer than sqrt(rangeSq), nearer side first.
+  // `leaf(begin, end, rangeSq)` returns the range shrunk by what it found; so does the search.
   template <class Leaf>
-  void descend(int node, Vector2 p, float& rangeSq, Leaf& leaf) const;
+  float descend(int node, Vector2 p, float rangeSq, Leaf& leaf) const;
+  // The same search started at `leaf` and climbing to the root.
+  template <class Leaf>
+  float ascend(int leaf, Vector2 p, float rangeSq, Leaf& visit) const;
 
   std::vector<Entry> entries_;
   std::vector<Node> nodes_;
+  std::vector<int> agentLeaf_;  // agent index -> the leaf holding it
+  float drift_ = 0.0f;
 };
 
 }  // namespace RVO

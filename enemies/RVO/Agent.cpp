@@ -1,0 +1,62 @@
+#include "enemies/RVO/Agent.h"
+
+#include "enemies/RVO/KdTree.h"
+#include "enemies/RVO/LinearProgram.h"
+#include "enemies/RVO/OrcaLines.h"
+
+namespace RVO {
+
+void Agent::computeNeighbors(int selfIndex, const KdTree& tree, std::span<const Obstacle> obstacles,
+                             StepBuffers& buffers) {
+  const auto obstacleBegin = buffers.obstacleNeighbors.size();
+  // Any edge this agent could reach at full speed within the obstacle horizon.
+  tree.obstacles.queryNeighbors(position_, sqr(timeHorizonObst_ * maxSpeed_ + radius_), obstacles,
+                                buffers.obstacleNeighbors, obstacleBegin);
+  obstacleNeighbors_ = {static_cast<std::uint32_t>(obstacleBegin),
+                        static_cast<std::uint32_t>(buffers.obstacleNeighbors.size() - obstacleBegin)};
+
+  const auto agentBegin = buffers.agentNeighbors.size();
+  int found = 0;
+  if (maxNeighbors_ > 0) {
+    buffers.agentNeighbors.resize(agentBegin + static_cast<std::size_t>(maxNeighbors_));
+    AgentNeighbor* out = &buffers.agentNeighbors[agentBegin];
+    // The nearest-k search is exact from any starting range that still holds maxNeighbors agents.
+    // Last step's range, a little widened, nearly always does and prunes far more than the full
+    // neighbour distance; when it comes up short, search again with the full range.
+    const float fullRangeSq = sqr(neighborDist_);
+    const float guessSq = neighborRangeHint_ * 1.1f;
+    if (guessSq > 0.0f && guessSq < fullRangeSq) {
+      found = tree.agents.queryNeighbors(selfIndex, position_, guessSq, out, maxNeighbors_);
+    }
+    if (found < maxNeighbors_) {
+      found = tree.agents.queryNeighbors(selfIndex, position_, fullRangeSq, out, maxNeighbors_);
+    }
+    neighborRangeHint_ = found == maxNeighbors_ ? out[found - 1].distSq : fullRangeSq;
+    buffers.agentNeighbors.resize(agentBegin + static_cast<std::size_t>(found));
+  }
+  agentNeighbors_ = {static_cast<std::uint32_t>(agentBegin), static_cast<std::uint32_t>(found)};
+}
+
+void Agent::computeNewVelocity(int selfIndex, std::span<const Agent> agents, std::span<const Obstacle> obstacles,
+                               float timeStep, StepBuffers& buffers) {
+  std::vector<Line>& lines = buffers.orcaLines;
+  const auto begin = lines.size();
+  appendObstacleOrcaLines(*this, obstacleNeighbors_.of(buffers.obstacleNeighbors), obstacles, lines);
+  const std::size_t numObstLines = lines.size() - begin;
+
+  const float invTimeHorizon = 1.0f / timeHorizon_;
+  const float invTimeStep = 1.0f / timeStep;
+  for (const AgentNeighbor& neighbor : agentNeighbors_.of(buffers.agentNeighbors)) {
+    lines.push_back(
+        agentOrcaLine(*this, agents[neighbor.agent], invTimeHorizon, invTimeStep, selfIndex < neighbor.agent));
+  }
+  orcaLines_ = {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(lines.size() - begin)};
+
+  const std::span<const Line> own = orcaLines_.of(lines);
+  const std::size_t failed = optimizeInDisc(own, maxSpeed_, prefVelocity_, false, newVelocity_);
+  if (failed < own.size()) {
+    minimizeMaxViolation(own, numObstLines, failed, maxSpeed_, newVelocity_, buffers.projectedLines);
+  }
+}
+
+}  // namespace RVO

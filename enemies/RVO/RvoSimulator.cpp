@@ -1,0 +1,305 @@
+#include "enemies/RVO/RvoSimulator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace RVO {
+
+std::unique_ptr<RVO动态避障器管理器Mgr> RVO动态避障器管理器Mgr::instance_;
+int RVO动态避障器管理器Mgr::s_totalID = 0;
+
+namespace {
+
+// The partition count the simulator uses unless told otherwise.
+int platformWorkerCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+}  // namespace
+
+RVO动态避障器管理器Mgr& RVO动态避障器管理器Mgr::Instance() {
+  if (!instance_) instance_.reset(new RVO动态避障器管理器Mgr());
+  return *instance_;
+}
+
+RVO动态避障器管理器Mgr::RVO动态避障器管理器Mgr() { Clear(); }
+
+void RVO动态避障器管理器Mgr::SetLogCallback(LogCallback callback) { log_ = std::move(callback); }
+
+void RVO动态避障器管理器Mgr::log(int level, const std::string& text) const {
+  if (log_) {
+    log_(level, text);
+    return;
+  }
+  static const char* const kLevelNames[] = {"info", "warning", "error"};
+  std::fprintf(stderr, "[RVO][%s] %s\n", kLevelNames[std::clamp(level, 0, 2)], text.c_str());
+}
+
+void RVO动态避障器管理器Mgr::Clear() {
+  agentNo2indexDict_.clear();
+  index2agentNoDict_.clear();
+  agents_.clear();
+  obstacles_.clear();
+  kdTree_.clear();
+  timeStep_ = 0.1f;
+  defaultAgent_.reset();
+  workers_.clear();
+  numWorkers_ = platformWorkerCount();
+  workerAgentCount_ = 0;
+  globalTime_ = 0.0f;
+  buffers_.clear();
+}
+
+// ---- agents ----
+
+int RVO动态避障器管理器Mgr::indexOf(int agentNo) const {
+  const auto found = agentNo2indexDict_.find(agentNo);
+  if (found == agentNo2indexDict_.end()) throw std::out_of_range("RVO代理不存在: " + std::to_string(agentNo));
+  return found->second;
+}
+
+int RVO动态避障器管理器Mgr::appendAgent(Agent agent) {
+  agent.id_ = s_totalID++;
+  agent.needDelete_ = false;
+  agent.agentNeighbors_ = {};
+  agent.obstacleNeighbors_ = {};
+  agent.orcaLines_ = {};
+  const int index = static_cast<int>(agents_.size());
+  agents_.push_back(agent);
+  agentNo2indexDict_[agent.id_] = index;
+  index2agentNoDict_.push_back(agent.id_);
+  return agent.id_;
+}
+
+int RVO动态避障器管理器Mgr::addAgent添加物体(Vector2 position) {
+  if (!defaultAgent_) {
+    log(LogWarning, "RVO未设置默认代理参数,无法添加代理!!!");
+    return -1;
+  }
+  Agent agent = *defaultAgent_;
+  agent.position_ = position;
+  return appendAgent(agent);
+}
+
+int RVO动态避障器管理器Mgr::addAgent(Vector2 position, float neighborDist, int maxNeighbors, float timeHorizon,
+                                    float timeHorizonObst, float radius, float maxSpeed, Vector2 velocity) {
+  Agent agent;
+  agent.position_ = position;
+  agent.velocity_ = velocity;
+  agent.neighborDist_ = neighborDist;
+  agent.maxNeighbors_ = maxNeighbors;
+  agent.timeHorizon_ = timeHorizon;
+  agent.timeHorizonObst_ = timeHorizonObst;
+  agent.radius_ = radius;
+  agent.maxSpeed_ = maxSpeed;
+  return appendAgent(agent);
+}
+
+void RVO动态避障器管理器Mgr::setAgentDefaults(float neighborDist, int maxNeighbors, float timeHorizon,
+                                             float timeHorizonObst, float radius, float maxSpeed, Vector2 velocity) {
+  Agent agent;
+  agent.velocity_ = velocity;
+  agent.neighborDist_ = neighborDist;
+  agent.maxNeighbors_ = maxNeighbors;
+  agent.timeHorizon_ = timeHorizon;
+  agent.timeHorizonObst_ = timeHorizonObst;
+  agent.radius_ = radius;
+  agent.maxSpeed_ = maxSpeed;
+  defaultAgent_ = agent;
+}
+
+void RVO动态避障器管理器Mgr::deleteAgent(int agentNo) { agent(agentNo).needDelete_ = true; }
+
+// Same outcome as removing the marked agents one by one from the back: the survivors keep their
+// order, so only the indices from the first removed agent on change.
+void RVO动态避障器管理器Mgr::removeDeletedAgents() {
+  const auto firstDeleted = std::find_if(agents_.begin(), agents_.end(), [](const Agent& a) { return a.needDelete_; });
+  if (firstDeleted == agents_.end()) return;
+  const auto first = static_cast<std::size_t>(firstDeleted - agents_.begin());
+  std::size_t kept = first;
+  for (std::size_t i = first; i < agents_.size(); ++i) {
+    if (agents_[i].needDelete_) {
+      agentNo2indexDict_.erase(agents_[i].id_);
+    } else {
+      agents_[kept++] = agents_[i];
+    }
+  }
+  agents_.resize(kept);
+  index2agentNoDict_.resize(kept);
+  for (std::size_t i = first; i < kept; ++i) {
+    index2agentNoDict_[i] = agents_[i].id_;
+    agentNo2indexDict_[agents_[i].id_] = static_cast<int>(i);
+  }
+}
+
+// ---- stepping ----
+
+void RVO动态避障器管理器Mgr::layOutWorkers() {
+  const int count = static_cast<int>(agents_.size());
+  if (workers_.empty()) {
+    workers_.resize(static_cast<std::size_t>(numWorkers_));
+  } else if (count == workerAgentCount_) {
+    return;
+  }
+  const int workers = static_cast<int>(workers_.size());
+  for (int i = 0; i < workers; ++i) {
+    workers_[i].start_ = static_cast<int>(static_cast<long long>(count) * i / workers);
+    workers_[i].end_ = static_cast<int>(static_cast<long long>(count) * (i + 1) / workers);
+  }
+  workerAgentCount_ = count;
+}
+
+float RVO动态避障器管理器Mgr::doStep执行步骤() {
+  removeDeletedAgents();
+  layOutWorkers();
+  kdTree_.agents.build(agents_);
+  buffers_.clear();
+
+  if (timeStep_ == 0.0f) {
+    // Paused. ORCA would divide by the step when resolving overlaps, so nothing is computed and
+    // nothing moves; the old lists are dropped because the deletions above may have shifted the
+    // indices they hold.
+    for (Agent& a : agents_) a.agentNeighbors_ = a.obstacleNeighbors_ = a.orcaLines_ = {};
+  } else {
+    for (const Worker& worker : workers_) {
+      for (int i = worker.start_; i < worker.end_; ++i) {
+        agents_[i].computeNeighbors(i, kdTree_, obstacles_, buffers_);
+        agents_[i].computeNewVelocity(i, agents_, obstacles_, timeStep_, buffers_);
+      }
+    }
+    // The nearest-agent query until the next step must allow for how far anyone has moved.
+    float fastest = 0.0f;
+    for (const Worker& worker : workers_) {
+      for (int i = worker.start_; i < worker.end_; ++i) {
+        agents_[i].update(timeStep_);
+        fastest = std::max(fastest, absSq(agents_[i].velocity_));
+      }
+    }
+    kdTree_.agents.widen(std::sqrt(fastest) * std::fabs(timeStep_));
+  }
+  globalTime_ += timeStep_;
+  return globalTime_;
+}
+
+// ---- obstacles ----
+
+int RVO动态避障器管理器Mgr::addObstacle添加障碍物体(const std::vector<Vector2>& vertices) {
+  if (vertices.size() < 2) {
+    log(LogWarning, "RVO障碍物顶点少于两个,无法添加!!!");
+    return -1;
+  }
+  const int first = static_cast<int>(obstacles_.size());
+  const int count = static_cast<int>(vertices.size());
+  for (int i = 0; i < count; ++i) {
+    const int next = i + 1 == count ? 0 : i + 1;
+    const int prev = i == 0 ? count - 1 : i - 1;
+    Obstacle vertex;
+    vertex.point_ = vertices[i];
+    vertex.unitDir_ = normalize(vertices[next] - vertices[i]);
+    vertex.next_ = first + next;
+    vertex.prev_ = first + prev;
+    // A wall segment is convex at both ends; a polygon vertex is convex unless it turns right.
+    vertex.isConvex_ = count == 2 || leftOf(vertices[prev], vertices[i], vertices[next]) >= 0.0f;
+    obstacles_.push_back(vertex);
+  }
+  return first;
+}
+
+void RVO动态避障器管理器Mgr::processObstacles() { kdTree_.obstacles.build(obstacles_); }
+
+int RVO动态避障器管理器Mgr::getNumObstacleVertices() const { return static_cast<int>(obstacles_.size()); }
+Vector2 RVO动态避障器管理器Mgr::getObstacleVertex(int vertexNo) const { return obstacles_.at(vertexNo).point_; }
+int RVO动态避障器管理器Mgr::getNextObstacleVertexNo(int vertexNo) const { return obstacles_.at(vertexNo).next_; }
+int RVO动态避障器管理器Mgr::getPrevObstacleVertexNo(int vertexNo) const { return obstacles_.at(vertexNo).prev_; }
+
+// ---- queries ----
+
+int RVO动态避障器管理器Mgr::queryNearAgent查询代理附近(Vector2 point, float radius) const {
+  float distSq;
+  const int index = kdTree_.agents.nearest(point, agents_, distSq);
+  if (index < 0 || !(distSq < sqr(radius))) return -1;
+  return index2agentNoDict_[index];
+}
+
+bool RVO动态避障器管理器Mgr::queryVisibility(Vector2 point1, Vector2 point2, float radius) const {
+  return kdTree_.obstacles.queryVisibility(point1, point2, radius, obstacles_);
+}
+
+// ---- per-agent properties ----
+
+void RVO动态避障器管理器Mgr::SetAgentPosition(int agentNo, Vector2 pos) {
+  if (agentNo2indexDict_.contains(agentNo)) setAgentPosition(agentNo, pos);
+}
+void RVO动态避障器管理器Mgr::setAgentPosition(int agentNo, Vector2 pos) {
+  Agent& moved = agent(agentNo);
+  kdTree_.agents.widen(abs(pos - moved.position_));
+  moved.position_ = pos;
+}
+Vector2 RVO动态避障器管理器Mgr::getAgentPosition(int agentNo) const { return agent(agentNo).position_; }
+Vector2 RVO动态避障器管理器Mgr::getAgentPrefVelocity(int agentNo) const { return agent(agentNo).prefVelocity_; }
+void RVO动态避障器管理器Mgr::setAgentPrefVelocity给予代理移动的速度(int agentNo, Vector2 prefVelocity) {
+  agent(agentNo).prefVelocity_ = prefVelocity;
+}
+Vector2 RVO动态避障器管理器Mgr::getAgentVelocity(int agentNo) const { return agent(agentNo).velocity_; }
+void RVO动态避障器管理器Mgr::setAgentVelocity(int agentNo, Vector2 velocity) { agent(agentNo).velocity_ = velocity; }
+float RVO动态避障器管理器Mgr::getAgentRadius(int agentNo) const { return agent(agentNo).radius_; }
+void RVO动态避障器管理器Mgr::setAgentRadius(int agentNo, float radius) { agent(agentNo).radius_ = radius; }
+float RVO动态避障器管理器Mgr::getAgentMaxSpeed(int agentNo) const { return agent(agentNo).maxSpeed_; }
+void RVO动态避障器管理器Mgr::setAgentMaxSpeed(int agentNo, float maxSpeed) { agent(agentNo).maxSpeed_ = maxSpeed; }
+int RVO动态避障器管理器Mgr::getAgentMaxNeighbors(int agentNo) const { return agent(agentNo).maxNeighbors_; }
+void RVO动态避障器管理器Mgr::setAgentMaxNeighbors(int agentNo, int maxNeighbors) {
+  agent(agentNo).maxNeighbors_ = maxNeighbors;
+}
+float RVO动态避障器管理器Mgr::getAgentNeighborDist(int agentNo) const { return agent(agentNo).neighborDist_; }
+void RVO动态避障器管理器Mgr::setAgentNeighborDist(int agentNo, float neighborDist) {
+  agent(agentNo).neighborDist_ = neighborDist;
+}
+float RVO动态避障器管理器Mgr::getAgentTimeHorizon(int agentNo) const { return agent(agentNo).timeHorizon_; }
+void RVO动态避障器管理器Mgr::setAgentTimeHorizon(int agentNo, float timeHorizon) {
+  agent(agentNo).timeHorizon_ = timeHorizon;
+}
+float RVO动态避障器管理器Mgr::getAgentTimeHorizonObst(int agentNo) const { return agent(agentNo).timeHorizonObst_; }
+void RVO动态避障器管理器Mgr::setAgentTimeHorizonObst(int agentNo, float timeHorizonObst) {
+  agent(agentNo).timeHorizonObst_ = timeHorizonObst;
+}
+
+std::span<const Line> RVO动态避障器管理器Mgr::getAgentOrcaLines(int agentNo) const {
+  return agent(agentNo).orcaLines_.of(buffers_.orcaLines);
+}
+int RVO动态避障器管理器Mgr::getAgentNumAgentNeighbors(int agentNo) const {
+  return static_cast<int>(agent(agentNo).agentNeighbors_.count);
+}
+int RVO动态避障器管理器Mgr::getAgentAgentNeighbor(int agentNo, int neighborNo) const {
+  const auto neighbors = agent(agentNo).agentNeighbors_.of(buffers_.agentNeighbors);
+  if (neighborNo < 0 || static_cast<std::size_t>(neighborNo) >= neighbors.size()) {
+    throw std::out_of_range("RVO邻居序号越界: " + std::to_string(neighborNo));
+  }
+  return index2agentNoDict_[neighbors[neighborNo].agent];
+}
+int RVO动态避障器管理器Mgr::getAgentNumObstacleNeighbors(int agentNo) const {
+  return static_cast<int>(agent(agentNo).obstacleNeighbors_.count);
+}
+int RVO动态避障器管理器Mgr::getAgentObstacleNeighbor(int agentNo, int neighborNo) const {
+  const auto neighbors = agent(agentNo).obstacleNeighbors_.of(buffers_.obstacleNeighbors);
+  if (neighborNo < 0 || static_cast<std::size_t>(neighborNo) >= neighbors.size()) {
+    throw std::out_of_range("RVO障碍邻居序号越界: " + std::to_string(neighborNo));
+  }
+  return neighbors[neighborNo].obstacle;
+}
+
+// ---- global ----
+
+int RVO动态避障器管理器Mgr::getNumAgents() const { return static_cast<int>(agents_.size()); }
+float RVO动态避障器管理器Mgr::getGlobalTime() const { return globalTime_; }
+void RVO动态避障器管理器Mgr::setGlobalTime(float globalTime) { globalTime_ = globalTime; }
+float RVO动态避障器管理器Mgr::getTimeStep() const { return timeStep_; }
+void RVO动态避障器管理器Mgr::setTimeStep(float timeStep) { timeStep_ = timeStep; }
+int RVO动态避障器管理器Mgr::GetNumWorkers() const { return numWorkers_; }
+void RVO动态避障器管理器Mgr::SetNumWorkers(int numWorkers) {
+  numWorkers_ = numWorkers <= 0 ? platformWorkerCount() : numWorkers;
+  workers_.clear();
+}
+
+}  // namespace RVO

@@ -1,0 +1,115 @@
+// The agent k-d tree against brute force on crowds of awkward shapes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "enemies/RVO/AgentKdTree.h"
+
+namespace RVO {
+namespace {
+
+struct Layout {
+  const char* name;
+  int count;
+  enum Shape { Uniform, Stacked, Line, Clusters } shape;
+};
+
+std::vector<Agent> makeCrowd(const Layout& layout) {
+  std::mt19937 rng(static_cast<unsigned>(layout.count) * 31u + layout.shape);
+  std::uniform_real_distribution<float> coordinate(-25.0f, 25.0f);
+  std::uniform_int_distribution<int> spot(0, 4);
+  std::vector<Agent> agents(static_cast<std::size_t>(layout.count));
+  for (Agent& a : agents) {
+    switch (layout.shape) {
+      case Layout::Uniform:
+        a.position_ = Vector2(coordinate(rng), coordinate(rng));
+        break;
+      case Layout::Stacked:  // whole groups on one spot: leaves that cannot be split
+        a.position_ = Vector2(3.0f * spot(rng), -2.0f * spot(rng));
+        break;
+      case Layout::Line:
+        a.position_ = Vector2(4.0f, coordinate(rng));
+        break;
+      case Layout::Clusters:
+        a.position_ = Vector2(10.0f * spot(rng), 0.0f) + Vector2(coordinate(rng), coordinate(rng)) * 0.02f;
+        break;
+    }
+  }
+  return agents;
+}
+
+class AgentKdTreeTest : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(AgentKdTreeTest, NeighboursAreTheNearestInRangeSortedByDistance) {
+  const std::vector<Agent> agents = makeCrowd(GetParam());
+  AgentKdTree tree;
+  tree.build(agents);
+  const int n = static_cast<int>(agents.size());
+  for (int maxNeighbors : {1, 10, 40}) {
+    for (float range : {0.5f, 3.0f, 10.0f}) {
+      std::vector<AgentNeighbor> out(static_cast<std::size_t>(maxNeighbors));
+      for (int self = 0; self < n; ++self) {
+        const Vector2 p = agents[self].position_;
+        std::vector<float> expected;
+        for (int j = 0; j < n; ++j) {
+          const float d = absSq(agents[j].position_ - p);
+          if (j != self && d < range * range) expected.push_back(d);
+        }
+        std::sort(expected.begin(), expected.end());
+        expected.resize(std::min<std::size_t>(expected.size(), static_cast<std::size_t>(maxNeighbors)));
+
+        const int found = tree.queryNeighbors(self, p, range * range, out.data(), maxNeighbors);
+        ASSERT_EQ(found, static_cast<int>(expected.size())) << "agent " << self << " k " << maxNeighbors;
+        for (int k = 0; k < found; ++k) {
+          ASSERT_NE(out[k].agent, self);
+          ASSERT_EQ(out[k].distSq, absSq(agents[out[k].agent].position_ - p));
+          ASSERT_EQ(out[k].distSq, expected[k]) << "agent " << self << " neighbour " << k;
+        }
+      }
+    }
+  }
+}
+
+TEST_P(AgentKdTreeTest, NearestMatchesBruteForceAndUsesCurrentPositions) {
+  std::vector<Agent> agents = makeCrowd(GetParam());
+  AgentKdTree tree;
+  tree.build(agents);
+  // Everyone drifts a little after the build, as in the frame between two steps.
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> drift(-0.05f, 0.05f);
+  for (Agent& a : agents) a.position_ += Vector2(drift(rng), drift(rng));
+  tree.widen(0.05f * 1.415f);
+
+  std::uniform_real_distribution<float> coordinate(-30.0f, 30.0f);
+  for (int q = 0; q < 300; ++q) {
+    const Vector2 point(coordinate(rng), coordinate(rng));
+    float best = 1e30f;
+    for (const Agent& a : agents) best = std::min(best, absSq(a.position_ - point));
+    float distSq = 0.0f;
+    const int found = tree.nearest(point, agents, distSq);
+    ASSERT_GE(found, 0);
+    EXPECT_EQ(distSq, best);
+    EXPECT_EQ(absSq(agents[found].position_ - point), best);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AgentKdTreeTest,
+                         ::testing::Values(Layout{"One", 1, Layout::Uniform}, Layout{"Two", 2, Layout::Uniform},
+                                           Layout{"OneMoreThanALeaf", 11, Layout::Uniform},
+                                           Layout{"Uniform", 700, Layout::Uniform},
+                                           Layout{"Stacked", 300, Layout::Stacked},
+                                           Layout{"OnOneLine", 300, Layout::Line},
+                                           Layout{"TightClusters", 400, Layout::Clusters}),
+                         [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
+
+TEST(AgentKdTreeEmptyTest, EmptyTreeFindsNothing) {
+  AgentKdTree tree;
+  tree.build({});
+  float distSq = 0.0f;
+  EXPECT_EQ(tree.nearest(Vector2(), {}, distSq), -1);
+}
+
+}  // namespace
+}  // namespace RVO
