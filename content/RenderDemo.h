@@ -1,0 +1,3 @@
+#pragma once
+// The "RenderDemo" scene (content/RenderDemo.cpp).
+void RegisterRenderDemo();
