@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -106,17 +107,7 @@ void Resources::LoadAsyncImpl(std::function<void()> finish) {
 }
 
 bool Resources::ReadFile(const std::string& relativeFile, std::string& out) {
-  std::string full = AssetRoot() + "/" + relativeFile;
-  SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb");
-  if (!rw) return false;
-  Sint64 size = SDL_RWsize(rw);
-  bool ok = size >= 0;
-  if (ok) {
-    out.resize(static_cast<size_t>(size));
-    ok = size == 0 || SDL_RWread(rw, out.data(), 1, out.size()) == out.size();
-  }
-  SDL_RWclose(rw);
-  return ok;
+  return Device::ReadAllText(AssetRoot() + "/" + relativeFile, out);
 }
 
 const std::string& Resources::AssetRoot() {

@@ -172,25 +172,22 @@ void BuildGrid(PhysicsWorld& w, size_t n) {
   g.cols = g.rows = kCells;
   g.origin = mid - Vec2{kCells * g.cell * 0.5f, kCells * g.cell * 0.5f};
   g.start.assign(static_cast<size_t>(g.cols) * g.rows + 1, 0);
-  for (size_t i = 0; i < n; ++i) {
-    const Aabb& b = w.entries[i].box;
-    if (!Finite(b)) continue;
-    int x0, y0, x1, y1;
-    g.Range(b, x0, y0, x1, y1);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) g.start[y * g.cols + x + 1]++;
-  }
+  // Two passes over the cells each box covers: count, then place.
+  auto eachCell = [&](auto&& visit) {
+    for (size_t i = 0; i < n; ++i) {
+      const Aabb& b = w.entries[i].box;
+      if (!Finite(b)) continue;
+      int x0, y0, x1, y1;
+      g.Range(b, x0, y0, x1, y1);
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) visit(y * g.cols + x, static_cast<int>(i));
+    }
+  };
+  eachCell([&](int cell, int) { g.start[cell + 1]++; });
   for (size_t c = 1; c < g.start.size(); ++c) g.start[c] += g.start[c - 1];
   g.items.resize(g.start.back());
   g.fill.assign(g.start.begin(), g.start.end() - 1);
-  for (size_t i = 0; i < n; ++i) {
-    const Aabb& b = w.entries[i].box;
-    if (!Finite(b)) continue;
-    int x0, y0, x1, y1;
-    g.Range(b, x0, y0, x1, y1);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) g.items[g.fill[y * g.cols + x]++] = static_cast<int>(i);
-  }
+  eachCell([&](int cell, int i) { g.items[g.fill[cell]++] = i; });
 }
 
 // Calls visit(k) once for every collider whose cells meet `box` (k != self).
