@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <utility>
 
 namespace wl {
@@ -58,7 +57,7 @@ Color Color::Lerp(Color a, Color b, float t) {
 }
 
 uint32_t Color::ToRGBA8() const {
-  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }
 

@@ -64,13 +64,14 @@ void DrawList::Polyline(std::span<const Vec2> points, float startWidth, float en
   const int n = static_cast<int>(points.size());
   if (n < 2 || (startColor.a <= 0 && endColor.a <= 0)) return;
   // Length along the line decides width and colour, so uneven spacing still fades evenly.
-  std::vector<float> along(n, 0);
+  std::vector<float>& along = lineAlong_;
+  along.assign(n, 0);
   for (int i = 1; i < n; ++i) along[i] = along[i - 1] + Vec2::Distance(points[i - 1], points[i]);
   const float total = along.back() > 0 ? along.back() : 1;
   auto dirOf = [&](int from, int to) { return (points[to] - points[from]).Normalized(); };
 
-  std::vector<Vertex> verts;
-  verts.reserve(n * 2 + 2);
+  std::vector<Vertex>& verts = lineVertices_;
+  verts.clear();
   const int count = closed ? n + 1 : n;
   for (int k = 0; k < count; ++k) {
     int i = k % n;
@@ -88,8 +89,8 @@ void DrawList::Polyline(std::span<const Vec2> points, float startWidth, float en
     verts.push_back({points[i] + miter * half, {0, 0}, c});
     verts.push_back({points[i] - miter * half, {0, 1}, c});
   }
-  std::vector<int> idx;
-  idx.reserve((count - 1) * 6);
+  std::vector<int>& idx = lineIndices_;
+  idx.clear();
   for (int k = 0; k + 1 < count; ++k) {
     int a = k * 2;
     idx.insert(idx.end(), {a, a + 1, a + 3, a, a + 3, a + 2});

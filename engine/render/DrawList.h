@@ -73,6 +73,10 @@ class DrawList {
   std::vector<int> indices_;
   std::vector<Batch> batches_;
   std::vector<Rect> clips_;
+  // Polyline scratch, kept to spare allocations every frame.
+  std::vector<float> lineAlong_;
+  std::vector<Vertex> lineVertices_;
+  std::vector<int> lineIndices_;
 };
 
 }  // namespace wl

@@ -2,14 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __ANDROID__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/Log.h"
@@ -22,17 +21,36 @@ constexpr int kPadding = 1;  // keeps neighbours out of filtered samples
 constexpr std::array kAtlasSizes = {8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 80, 96, 128};
 constexpr uint32_t kTransparentWhite = 0x00FFFFFFu;  // white with no alpha: no dark fringe when filtered
 
+// Through SDL_RWops, so a font packed inside an APK reads like any file.
 bool ReadWholeFile(const std::string& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = std::move(ss).str();
-  return !out.empty();
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return false;
+  const Sint64 size = SDL_RWsize(rw);
+  bool ok = size > 0;
+  if (ok) {
+    out.resize(static_cast<size_t>(size));
+    ok = SDL_RWread(rw, out.data(), 1, out.size()) == out.size();
+  }
+  SDL_RWclose(rw);
+  return ok;
 }
 
-bool FontconfigLookup(std::string& file, int& faceIndex) {
-  if (!FcInit()) return false;
+#ifdef __ANDROID__
+// Phones carry a CJK face among the system fonts.
+bool SystemFontLookup(std::string& file, int& faceIndex) {
+  for (const char* f : {"/system/fonts/NotoSansCJK-Regular.ttc", "/system/fonts/NotoSansSC-Regular.otf",
+                        "/system/fonts/DroidSansFallback.ttf"}) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(f, ec)) {
+      file = f;
+      faceIndex = 0;
+      return true;
+    }
+  }
+  return false;
+}
+#else
+bool MatchChineseFace(std::string& file, int& faceIndex) {
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn"));
   if (!pattern) return false;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei"));
@@ -58,6 +76,15 @@ bool FontconfigLookup(std::string& file, int& faceIndex) {
   FcPatternDestroy(match);
   return ok;
 }
+
+bool SystemFontLookup(std::string& file, int& faceIndex) {
+  if (!FcInit()) return false;
+  const bool found = MatchChineseFace(file, faceIndex);
+  FcFini();  // the lookup runs once; keep none of fontconfig's caches
+  return found;
+}
+#endif
+
 }  // namespace
 
 struct Font::Size {
@@ -87,6 +114,7 @@ bool Font::Size::Reserve(int w, int h, int& x, int& y) {
     if (!s) return false;
     SDL_FillRect(s, nullptr, kTransparentWhite);
     pages.push_back(std::make_shared<Texture>(s, "glyph atlas"));
+    pages.back()->smoothScaling = true;
     penX = penY = shelfHeight = 0;
   }
   x = penX + kPadding;
@@ -175,7 +203,7 @@ bool Font::FindDefaultFontFile(std::string& file, int& faceIndex) {
     }
     Log::Error(std::string("WULIN_FONT names no font file: ") + env);
   }
-  return FontconfigLookup(file, faceIndex);
+  return SystemFontLookup(file, faceIndex);
 }
 
 int Font::AtlasSize(float pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 // A TrueType face (SDL2_ttf) and its glyph atlases, one per pixel size. The default face is a
-// CJK font: WULIN_FONT when set, else fontconfig's match for Chinese (fonts-wqy-microhei).
+// CJK font: WULIN_FONT when set, else fontconfig's match for Chinese (fonts-wqy-microhei), or
+// on Android the system's CJK font.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,7 +42,7 @@ class Font {
   float LineHeight(int atlasSize) const;
   float Ascent(int atlasSize) const;
 
-  // WULIN_FONT, else fontconfig's best face for Chinese text; false when there is none.
+  // WULIN_FONT, else the system's best face for Chinese text; false when there is none.
   static bool FindDefaultFontFile(std::string& file, int& faceIndex);
 
  private:

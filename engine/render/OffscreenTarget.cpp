@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Screen.h"
+#include "engine/render/Color.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SoftwareRasterizer.h"
 
@@ -19,8 +20,8 @@ void OffscreenTarget::DrawFrame() {
   Screen::SetSize(image_.width, image_.height);
   list_.Begin(image_.width, image_.height);
   RenderQueue::BuildFrame(list_);
-  std::fill(image_.pixels.begin(), image_.pixels.end(), 0xFF000000u);  // opaque black, as the window clears
-  SoftwareRasterizer::Draw(list_, image_.pixels.data(), image_.width, image_.height, image_.width);
+  SoftwareRasterizer::Draw(list_, Color::black.ToRGBA8(), image_.pixels.data(), image_.width, image_.height,
+                           image_.width);
   Screen::SetSize(savedW, savedH);
 }
 

@@ -21,6 +21,7 @@ class Renderable : public Component {
   // World-space box that holds the drawing, for culling; false: always draw.
   virtual bool WorldBounds(Rect& /*bounds*/) const { return false; }
 
+  // They put the renderable on and off the drawing lists: overrides must call them.
   void OnEnable() override;
   void OnDisable() override;
 
@@ -34,6 +35,7 @@ class ScreenRenderable : public Component {
 
   virtual void DrawScreen(DrawList& list) = 0;
 
+  // As for Renderable: overrides must call them.
   void OnEnable() override;
   void OnDisable() override;
 

@@ -22,6 +22,7 @@ struct P {
 struct Picture {
   const uint32_t* px = nullptr;
   int w = 0, h = 0, pitch = 0;  // pitch in pixels
+  bool smooth = false;
 };
 
 struct Band {
@@ -44,18 +45,32 @@ inline uint32_t Modulate(uint32_t texel, uint32_t tint) {
          Mul8(texel >> 16 & 0xFF, tint >> 16 & 0xFF) << 16 | Mul8(texel >> 24, tint >> 24) << 24;
 }
 
-// Straight-alpha "over": colour = src * a + dst * (1 - a), alpha = a + dstAlpha * (1 - a).
+// Weighted mix of two pixels, weight of b in 0..256.
+inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t wb) {
+  const uint32_t wa = 256 - wb;
+  const uint32_t rb = (((a & 0xFF00FFu) * wa + (b & 0xFF00FFu) * wb) >> 8) & 0xFF00FFu;
+  const uint32_t ag = ((a >> 8 & 0xFF00FFu) * wa + (b >> 8 & 0xFF00FFu) * wb) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// Straight-alpha "over": colour = src * a + dst * (1 - a), alpha = a + dstAlpha * (1 - a)
+// (mixing towards the source with its alpha raised to one gives exactly that alpha).
 inline void Blend(uint32_t& dst, uint32_t src) {
   const uint32_t a = src >> 24;
-  if (a == 0) return;
-  if (a == 255) {
-    dst = src;
-    return;
-  }
-  const uint32_t s = src | 0xFF000000u, w = a + (a >> 7), iw = 256 - w;
-  const uint32_t rb = (((s & 0xFF00FFu) * w + (dst & 0xFF00FFu) * iw) >> 8) & 0xFF00FFu;
-  const uint32_t ag = ((s >> 8 & 0xFF00FFu) * w + (dst >> 8 & 0xFF00FFu) * iw) & 0xFF00FF00u;
-  dst = rb | ag;
+  if (a == 255) dst = src;
+  else if (a != 0) dst = Mix(dst, src | 0xFF000000u, a + (a >> 7));
+}
+
+// Texel index and the weight of the next one for a coordinate in texels, centres at +0.5.
+struct Tap {
+  int i0, i1;
+  uint32_t w1;
+};
+inline Tap TapAt(float t, int size) {
+  const float c = t - 0.5f;
+  const int i = static_cast<int>(std::floor(c));
+  const uint32_t w = static_cast<uint32_t>((c - static_cast<float>(i)) * 256.0f);
+  return {std::clamp(i, 0, size - 1), std::clamp(i + 1, 0, size - 1), w};
 }
 
 inline uint32_t Texel(const Picture& pic, float u, float v) {
@@ -119,9 +134,28 @@ void DrawRect(const Band& band, const Picture* pic, const RectShape& r) {
     }
     return;
   }
+  const float w = static_cast<float>(pic->w), h = static_cast<float>(pic->h);
+  const bool scaled = std::fabs(std::fabs(r.du) * w - 1) > 0.01f || std::fabs(std::fabs(r.dv) * h - 1) > 0.01f;
+  if (pic->smooth && scaled) {
+    static thread_local std::vector<Tap> taps;
+    taps.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+      taps[i] = TapAt((r.u0 + (static_cast<float>(ix0 + i) + 0.5f - r.left) * r.du) * w, pic->w);
+    for (int y = iy0; y < iy1; ++y) {
+      const Tap ty = TapAt((r.v0 + (static_cast<float>(y) + 0.5f - r.top) * r.dv) * h, pic->h);
+      const uint32_t* top = pic->px + ty.i0 * pic->pitch;
+      const uint32_t* bottom = pic->px + ty.i1 * pic->pitch;
+      uint32_t* row = band.px + y * band.pitch + ix0;
+      for (int i = 0; i < n; ++i) {
+        const Tap& tx = taps[i];
+        const uint32_t texel = Mix(Mix(top[tx.i0], top[tx.i1], tx.w1), Mix(bottom[tx.i0], bottom[tx.i1], tx.w1), ty.w1);
+        Blend(row[i], Modulate(texel, r.tint));
+      }
+    }
+    return;
+  }
   static thread_local std::vector<int> columns;
   columns.resize(static_cast<size_t>(n));
-  const float w = static_cast<float>(pic->w), h = static_cast<float>(pic->h);
   for (int i = 0; i < n; ++i) {
     const float u = r.u0 + (static_cast<float>(ix0 + i) + 0.5f - r.left) * r.du;
     columns[i] = std::clamp(static_cast<int>(u * w), 0, pic->w - 1);
@@ -197,6 +231,7 @@ Picture PictureOf(const Texture* t) {
   p.w = s->w;
   p.h = s->h;
   p.pitch = s->pitch / 4;
+  p.smooth = t->smoothScaling;
   return p;
 }
 
@@ -210,7 +245,8 @@ struct Prim {
 
 }  // namespace
 
-void SoftwareRasterizer::Draw(const DrawList& list, uint32_t* pixels, int width, int height, int pitch) {
+void SoftwareRasterizer::Draw(const DrawList& list, uint32_t clearColor, uint32_t* pixels, int width, int height,
+                              int pitch) {
   // Main thread only: the scratch lists are reused every frame.
   static std::vector<P> points;
   static std::vector<Picture> pictures;
@@ -264,6 +300,7 @@ void SoftwareRasterizer::Draw(const DrawList& list, uint32_t* pixels, int width,
 
   const std::function<void(int)> job = [&](int bandIndex) {
     const int bandTop = bandIndex * rowsPerBand, bandBottom = std::min(height, bandTop + rowsPerBand);
+    for (int y = bandTop; y < bandBottom; ++y) std::fill_n(pixels + y * pitch, width, clearColor);
     for (int k : bandPrims[bandIndex]) {
       const Prim& prim = prims[k];
       const DrawList::Batch& batch = list.batches()[prim.batch];

@@ -11,8 +11,9 @@ class DrawList;
 
 class SoftwareRasterizer {
  public:
-  // pixels: top row first, bytes R, G, B, A; pitch in pixels.
-  static void Draw(const DrawList& list, uint32_t* pixels, int width, int height, int pitch);
+  // pixels: top row first, bytes R, G, B, A; pitch in pixels. Every pixel is first set to
+  // clearColor (same byte order), as a window is cleared before it is drawn.
+  static void Draw(const DrawList& list, uint32_t clearColor, uint32_t* pixels, int width, int height, int pitch);
 };
 
 }  // namespace wl

@@ -36,6 +36,9 @@ class Texture : public Asset {
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   // Anchor of the picture in 0..1 of its size, from the bottom-left.
   Vec2 pivot{0.5f, 0.5f};
+  // Blend neighbouring texels when drawn scaled offscreen (glyphs: thin strokes would vanish
+  // with nearest texels); pictures keep nearest texels, which are cheaper and crisp.
+  bool smoothScaling = false;
   // Size in world units at scale 1.
   Vec2 worldSize() const { return {width() / pixelsPerUnit, height() / pixelsPerUnit}; }
   const std::string& path() const { return path_; }

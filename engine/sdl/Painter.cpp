@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/render/DrawList.h"
@@ -75,6 +76,33 @@ void Painter::Paint(const DrawList& list) {
                        list.indices().data() + b.firstIndex, b.indexCount);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+Bitmap Painter::PaintInMemory(const DrawList& list) {
+  Bitmap image;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, list.screenWidth(), list.screenHeight(), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (renderer) {
+    {
+      Painter painter(renderer);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      painter.Paint(list);
+      SDL_RenderFlush(renderer);
+    }
+    image.width = surface->w;
+    image.height = surface->h;
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height; ++y)
+      std::memcpy(image.pixels.data() + static_cast<size_t>(y) * image.width,
+                  static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, static_cast<size_t>(image.width) * 4);
+    SDL_DestroyRenderer(renderer);
+  } else {
+    Log::Error(std::string("SDL software renderer cannot start: ") + SDL_GetError());
+  }
+  if (surface) SDL_FreeSurface(surface);
+  return image;
 }
 
 }  // namespace wl

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Bitmap.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -22,6 +24,10 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   void Paint(const DrawList& list);
+
+  // The same painting on SDL's own software renderer, cleared to opaque black, without a
+  // window: lets tests hold the window's rules against the offscreen rasterizer.
+  static Bitmap PaintInMemory(const DrawList& list);
 
  private:
   struct Copy {

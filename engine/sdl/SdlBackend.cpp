@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderQueue.h"
@@ -133,6 +134,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without a Wayland session SDL would still try Wayland first, and libwayland prints its own
+  // complaint; X11 alone fails quietly, so "no display" stays one line.
+  if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -171,9 +177,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
   Screen::SetFullScreenHandler([this](bool fullScreen) { SetFullScreen(fullScreen); });
+  // A window plays sound; losing focus mutes it.
+  Audio::Init(false);
+  FocusHooks::SetMuteHook([](bool muted) { Audio::SetMuted(muted); });
 }
 
-SdlBackend::~SdlBackend() { Screen::SetFullScreenHandler(nullptr); }
+SdlBackend::~SdlBackend() {
+  FocusHooks::SetMuteHook(nullptr);
+  Audio::Shutdown();
+  Screen::SetFullScreenHandler(nullptr);
+}
 
 void SdlBackend::SetFullScreen(bool fullScreen) { impl_->SetFullScreen(fullScreen); }
 

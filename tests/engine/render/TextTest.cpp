@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Log.h"
+
 #include "engine/render/Font.h"
 #include "engine/render/TextMesh.h"
 #include "tests/engine/render/RenderTestScene.h"
@@ -144,6 +149,30 @@ TEST_F(TextTest, NumbersThatChangeReuseTheirGlyphs) {
   ASSERT_EQ(b.glyphs.size(), 5u);
   EXPECT_EQ(a.glyphs[0].page, b.glyphs[4].page);
   EXPECT_EQ(a.glyphs[0].uv, b.glyphs[4].uv);  // the same atlas cell for "1"
+}
+
+TEST_F(TextTest, WulinFontChoosesTheFaceAndANameThatIsNoFileIsReported) {
+  const char* before = std::getenv("WULIN_FONT");
+  const std::string saved = before ? before : "";
+  ::unsetenv("WULIN_FONT");
+  std::string found;
+  int index = 0;
+  ASSERT_TRUE(Font::FindDefaultFontFile(found, index));
+  const auto copy = std::filesystem::temp_directory_path() / "wulin_font_test.ttc";
+  std::filesystem::copy_file(found, copy, std::filesystem::copy_options::overwrite_existing);
+  ::setenv("WULIN_FONT", copy.c_str(), 1);
+  std::string chosen;
+  EXPECT_TRUE(Font::FindDefaultFontFile(chosen, index));
+  EXPECT_EQ(chosen, copy.string());
+  EXPECT_TRUE(Font(chosen, index).ok());
+  ::setenv("WULIN_FONT", "/nonexistent/字体.ttf", 1);
+  LogCapture log;
+  EXPECT_TRUE(Font::FindDefaultFontFile(chosen, index));  // falls back to fontconfig
+  EXPECT_EQ(chosen, found);
+  EXPECT_TRUE(log.Contains("WULIN_FONT", LogLevel::Error));
+  if (saved.empty()) ::unsetenv("WULIN_FONT");
+  else ::setenv("WULIN_FONT", saved.c_str(), 1);
+  std::filesystem::remove(copy);
 }
 
 }  // namespace
