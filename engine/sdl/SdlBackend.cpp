@@ -135,8 +135,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
 #if defined(__linux__) && !defined(__ANDROID__)
-  // Without a Wayland session SDL would still try Wayland first, and libwayland prints its own
-  // complaint; X11 alone fails quietly, so "no display" stays one line.
+  // With no session at all, say so before SDL probes Wayland (libwayland prints its own complaint).
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+  // Without a Wayland session SDL would still try Wayland first; X11 alone fails quietly.
   if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
