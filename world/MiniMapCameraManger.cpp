@@ -1,0 +1,34 @@
+#include "world/MiniMapCameraManger.h"
+
+#include "combat/PlayerManger.h"
+#include "world/CameraFollow.h"
+
+void MiniMapCameraManger::Awake() {
+  MonoMgrAuoto自动挂载继承单例::Awake();
+  camera = GetComponent<wl::Camera>();
+  gameObject().SetActive(false);
+}
+
+void MiniMapCameraManger::更新相机跟随目标() {
+  if (PlayerManger* player = PlayerManger::GetInstance()) Set跟随目标(player->PosPlayer.get());
+}
+
+void MiniMapCameraManger::Set跟随目标(wl::GameObject* followed) {
+  if (!followed) return;
+  target = followed;
+  dir初始偏移 = CameraFollow::Begin(transform(), *followed);
+  Set更新范围根据适应对象得到范围();
+}
+
+void MiniMapCameraManger::Set更新范围根据适应对象得到范围() {
+  CameraFollow::Recompute(camera, 自适应对象spr.get(), minPos, maxPos);
+}
+
+void MiniMapCameraManger::Change更新世界地图显示(int t) { gameObject().SetActive(t == 1); }
+
+void MiniMapCameraManger::LateUpdate() {
+  if (!target || !is是否开启相机跟随玩家移动) return;
+  wl::Vec3 t = target->transform().position();
+  if (transform().position() == t) return;
+  CameraFollow::Step(transform(), t, dir初始偏移, is是否开启相机范围限制, {minPos, maxPos}, smoothSpeed平滑移动速度);
+}
