@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 
+#include "engine/GameObject.h"
+
 void ItemShaow::Awake() {
   shaodwsprite = GetComponent<wl::SpriteRenderer>();
   if (!shaodwsprite) return;

@@ -1,0 +1,105 @@
+#include "content/EnemyPrefabs.h"
+
+#include "enemies/Agent.h"
+#include "enemies/EnemyAttackRange.h"
+#include "enemies/EnemyController.h"
+#include "enemies/SpriteBar.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Color.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace {
+
+// How a kind of enemy looks; everything else is shared.
+struct EnemyLook {
+  float scale;
+  wl::Color tint;
+  wl::Color labelColor;
+};
+
+constexpr int kBodyOrder = 0;
+constexpr int kBarOrder = 20;  // over every enemy body
+
+wl::SpriteRenderer* AddSprite(wl::GameObject* obj, const std::string& picture, int order) {
+  auto* sr = obj->AddComponent<wl::SpriteRenderer>();
+  sr->SetSprite(picture);
+  sr->sortingOrder = order;
+  return sr;
+}
+
+// Back, a pale trailing fill and the red fill, left-anchored, over the enemy's head.
+void BuildBars(wl::GameObject* root, EnemyController显示控制器& enemy) {
+  wl::GameObject* bar = wl::GameObject::Create("HPtiao", root);
+  bar->transform().SetLocalScale({0.42f, 0.5f, 1});
+  AddSprite(bar, "美术资源/UI/Bar/底", kBarOrder);
+  wl::GameObject* trail = wl::GameObject::Create("midHptiao", bar);
+  AddSprite(trail, "美术资源/UI/Bar/血条", kBarOrder + 1)->color = {1, 0.9f, 0.6f, 0.8f};
+  wl::GameObject* fill = wl::GameObject::Create("Fill", bar);
+  auto* fillSprite = AddSprite(fill, "美术资源/UI/Bar/血条", kBarOrder + 2);
+
+  auto* health = bar->AddComponent<SpriteBar血条>();
+  health->fill = fillSprite;
+  auto* trailing = bar->AddComponent<SpriteBar血条>();
+  trailing->fill = trail->GetComponent<wl::SpriteRenderer>();
+  enemy.HPtiao = health;
+  enemy.midHptiao = trailing;
+}
+
+wl::GameObject* BuildEnemy(const std::string& name, const EnemyLook& look) {
+  wl::GameObject* root = wl::GameObject::Create(name);
+  root->SetTag("Enemy");
+  root->SetLayer(kEnemyLayer);
+  root->transform().SetLocalScale({look.scale, look.scale, 1});
+  // The position is the enemy's feet (the controller stands the picture on it); the body is
+  // the lower half of the figure.
+  auto* body = root->AddComponent<wl::CircleCollider2D>();
+  body->radius = 0.22f;
+  body->offset = {0, 0.22f};
+  root->AddComponent<wl::Rigidbody2D>()->bodyType = wl::BodyType::Kinematic;
+  root->AddComponent<Agent壁障物体>();
+  auto* enemy = root->AddComponent<EnemyController显示控制器>();
+
+  wl::GameObject* picture = wl::GameObject::Create("BodySpr", root);
+  auto* sprite = AddSprite(picture, "美术资源/EnemyIcon/1001近战/1001001", kBodyOrder);
+  sprite->color = look.tint;
+  enemy->spr = sprite;
+
+  BuildBars(root, *enemy);
+
+  wl::GameObject* label = wl::GameObject::Create("LvText", root);
+  auto* text = label->AddComponent<wl::TextMesh>();
+  text->characterSize = 0.22f;
+  text->color = look.labelColor;
+  enemy->LvText = text;
+
+  // A unit circle scaled by the attack radius round the body; the player's body entering it is
+  // in reach.
+  wl::GameObject* reach = wl::GameObject::Create("攻击半径spr", root);
+  reach->transform().SetLocalPosition({0, 0.22f, 0});
+  auto* trigger = reach->AddComponent<wl::CircleCollider2D>();
+  trigger->isTrigger = true;
+  trigger->radius = 1;
+  enemy->攻击半径spr = reach;
+  enemy->Enemy攻击范围检测 = reach->AddComponent<Enemy攻击范围检测>();
+  return root;
+}
+
+}  // namespace
+
+void RegisterEnemyPrefabs() {
+  wl::Physics2D::SetLayerName(kEnemyLayer, "Enemy");
+  wl::Resources::RegisterTemplate(kEnemy普通预制体, [] {
+    return BuildEnemy("Enemy普通", {1.0f, wl::Color::white, {0.12f, 0.1f, 0.08f, 1}});
+  });
+  wl::Resources::RegisterTemplate(kEnemy精英预制体, [] {
+    return BuildEnemy("Enemy精英", {1.35f, {1, 0.72f, 0.72f, 1}, {0.75f, 0.12f, 0.08f, 1}});
+  });
+  wl::Resources::RegisterTemplate(kEnemyBOSS预制体, [] {
+    return BuildEnemy("EnemyBOSS", {1.8f, {0.85f, 0.7f, 1, 1}, {0.45f, 0.1f, 0.55f, 1}});
+  });
+}

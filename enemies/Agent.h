@@ -1,0 +1,29 @@
+#pragma once
+// The crowd agent of one enemy: every frame, after the crowd step, it moves the enemy to its
+// simulated position, turns the picture toward its heading, and steers the agent toward the
+// player. Status effects switch it off while they move the enemy themselves.
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/render/SpriteRenderer.h"
+
+class Agent壁障物体 : public wl::Component {
+ public:
+  int sid = -1;  // the simulator's agent id; -1 for none
+  wl::Rng m_random;
+  float moveSpeed = 0.15f;  // walking speed
+  wl::Ref<wl::SpriteRenderer> BodySpr;  // the child named "BodySpr", found when created
+  bool is开启壁障移动 = false;
+
+  // Walking speed, then the current position goes to the simulator and crowd movement starts.
+  void Init导入初始化信息(float speed);
+  // 1: push the current position and let the crowd move the enemy; anything else: stop it.
+  void ChangeAgntMove切换开启移动(int is开启移动);
+  void 更新坐标();
+  // d > 0 mirrors the picture (a half turn about y), d < 0 turns it back, 0 leaves it.
+  void LookAtTager_Sprite朝向(float d);
+
+  void Awake() override;
+  void OnEnable() override;
+  void LateUpdate() override;
+};

@@ -1,0 +1,86 @@
+#include "enemies/RVOManager.h"
+
+#include <string>
+
+#include "combat/PlayerManger.h"
+#include "core/PoolMgr.h"
+#include "data/EnemyInfo.h"
+#include "enemies/Agent.h"
+#include "enemies/EnemyController.h"
+#include "enemies/RVO/RvoSimulator.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace {
+RVO::RVO动态避障器管理器Mgr& Crowd() { return RVO::RVO动态避障器管理器Mgr::Instance(); }
+}  // namespace
+
+// Map obstacles add theirs when they are created, before this runs.
+void RVO动态避障测试Manager::Start() {
+  auto& sim = Crowd();
+  sim.setTimeStep(kTimeStep);
+  sim.setAgentDefaults(10, 10, 5, 5, 0.45f, 2, {0, 0});
+  sim.processObstacles();
+}
+
+void RVO动态避障测试Manager::LateUpdate() {
+  if (PlayerManger* player = PlayerManger::GetInstance())
+    if (wl::GameObject* pos = player->PosPlayer.get()) Target_Position = pos->transform().position().xy();
+  Crowd().doStep执行步骤();
+}
+
+bool RVO动态避障测试Manager::CreatAgent生成物体(const std::string& Enemy预制体, wl::Vec3 pos,
+                                            std::shared_ptr<EnemyInfo> info) {
+  auto& sim = Crowd();
+  const int id = sim.addAgent添加物体({pos.x, pos.y});
+  if (id == -1) return false;
+  bool placed = false;
+  PoolMgr::GetInstance().GetObj_Load委托异步加载(Enemy预制体, [&](wl::GameObject* obj) {
+    auto* agent = obj->GetComponent<Agent壁障物体>();
+    auto* enemy = obj->GetComponent<EnemyController显示控制器>();
+    if (!agent || !enemy) {
+      wl::Log::Error("敌人预制体缺少组件:" + Enemy预制体);
+      PoolMgr::GetInstance().PushObject(obj);
+      return;
+    }
+    obj->transform().SetPosition({pos.x, pos.y, 0});
+    agent->sid = id;
+    Dic_Map壁障物体字典[id] = agent;
+    enemy->Init初始化信息(std::move(info));
+    placed = true;
+  });
+  // An agent without an enemy would walk on as an invisible obstacle.
+  if (!placed) sim.deleteAgent(id);
+  return placed;
+}
+
+void RVO动态避障测试Manager::DeleteAgent删除物体(wl::Vec2 Target_Position) {
+  auto& sim = Crowd();
+  const int id = sim.queryNearAgent查询代理附近({Target_Position.x, Target_Position.y}, kDeleteRadius);
+  if (id == -1) return;
+  auto it = Dic_Map壁障物体字典.find(id);
+  if (it == Dic_Map壁障物体字典.end()) return;
+  sim.deleteAgent(id);
+  if (Agent壁障物体* agent = it->second.get()) {
+    wl::GameObject& enemy = agent->gameObject();
+    enemy.transform().SetPosition({1000, 1000, 0});
+    PoolMgr::GetInstance().PushObject(&enemy);
+  }
+  Dic_Map壁障物体字典.erase(it);
+}
+
+void RVO动态避障测试Manager::ClaerAll清空所有敌人() {
+  auto& sim = Crowd();
+  for (auto& [id, agent] : Dic_Map壁障物体字典) {
+    wl::Log::Info(std::to_string(id));
+    sim.deleteAgent(id);
+    if (agent) wl::Destroy(&agent->gameObject());
+  }
+  Dic_Map壁障物体字典.clear();
+}
+
+void RVO动态避障测试Manager::OnDestroy() {
+  auto& sim = Crowd();
+  for (auto& entry : Dic_Map壁障物体字典) sim.deleteAgent(entry.first);
+  Dic_Map壁障物体字典.clear();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The crowd manager of the battle scene: steps the crowd simulator once per rendered frame,
+// after the frame's other updates, and creates and removes enemies together with their agents.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/MonoMgrAuoto.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+struct EnemyInfo;
+class Agent壁障物体;
+
+class RVO动态避障测试Manager : public MonoMgrAuoto自动挂载继承单例<RVO动态避障测试Manager> {
+ public:
+  static constexpr float kTimeStep = 0.25f;  // simulated seconds per frame while playing
+  static constexpr float kDeleteRadius = 1.5f;
+
+  wl::Vec2 Target_Position;  // the player; refreshed every frame while a player manager exists
+  std::map<int, wl::Ref<Agent壁障物体>> Dic_Map壁障物体字典;  // agent id -> the live enemy's agent
+
+  // Spawns one enemy of the template (a resource path) at pos with its attributes; false when
+  // nothing was spawned (no crowd defaults, or the template is missing or not an enemy).
+  bool CreatAgent生成物体(const std::string& Enemy预制体, wl::Vec3 pos, std::shared_ptr<EnemyInfo> info);
+  // Removes the enemy whose agent is nearest to the point (within 1.5) and pools it.
+  void DeleteAgent删除物体(wl::Vec2 Target_Position);
+  // Removes every enemy (destroyed, not pooled).
+  void ClaerAll清空所有敌人();
+
+  void Start() override;
+  void LateUpdate() override;
+  // Agents still recorded leave the simulator with the scene, so no ghost keeps blocking others.
+  void OnDestroy() override;
+};
