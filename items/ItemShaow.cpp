@@ -2,8 +2,6 @@
 
 #include "engine/GameObject.h"
 
-#include "engine/GameObject.h"
-
 void ItemShaow::Awake() {
   shaodwsprite = GetComponent<wl::SpriteRenderer>();
   if (!shaodwsprite) return;
