@@ -1,7 +1,15 @@
 #include "content/Content.h"
 
+#include "content/AdvertPanel.h"
+#include "content/DropPrefabs.h"
+#include "content/EnemyPrefabs.h"
+#include "content/LevelUpPanels.h"
 #include "content/LoadingTemplates.h"
+#include "content/PlayerPrefab.h"
+#include "content/ProjectilePrefabs.h"
 #include "content/RenderDemo.h"
+#include "content/Stages.h"
+#include "content/TextPrefabs.h"
 #include "content/UiGallery.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -10,10 +18,18 @@ void RegisterContent() {
   RegisterRenderDemo();
   RegisterUiGallery();
   RegisterLoadingTemplates();
-  wl::SceneManager::Register(StartSceneName(), [] { wl::GameObject::Create("Start"); });
+  RegisterEnemyPrefabs();
+  RegisterLevelUpPanels();
+  RegisterAdvertPanel();
+  RegisterPlayerPrefab();
+  RegisterTextPrefabs();
+  RegisterProjectilePrefabs();
+  RegisterDropPrefabs();
+  RegisterStages();
+  wl::SceneManager::Register("Start", [] { wl::GameObject::Create("Start"); });
 }
 
 const std::string& StartSceneName() {
-  static const std::string name = "Start";
+  static const std::string name = "S1003";
   return name;
 }

@@ -1,0 +1,88 @@
+#include "app/Autoplay.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+#include "engine/Backend.h"
+#include "engine/sdl/SdlBackend.h"
+
+namespace {
+template <class T>
+bool ParseNumber(std::string_view s, T& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+}
+}  // namespace
+
+const char* AutoplayUsage() {
+  return "  --autoplay           let the bot play a stage and print a JSON summary line, with:\n"
+         "    --seconds N        how long to play, at 60 frames a second (required)\n"
+         "    --seed S           seed of every random draw (default 1)\n"
+         "    --stage NAME       S1001, S1002 or S1003 (default)\n"
+         "    --enemies K        target count of normal enemies (default: the stage's)\n"
+         "    --headless         no window (otherwise the run is shown at real speed)\n"
+         "    --screenshot FILE  draw the last frame into the PNG FILE\n";
+}
+
+std::optional<AutoplayOptions> ParseAutoplayOptions(int argc, char** argv, std::string& error) {
+  error.clear();
+  bool autoplay = false;
+  for (int i = 1; i < argc; ++i) autoplay = autoplay || std::string_view(argv[i]) == "--autoplay";
+  if (!autoplay) return std::nullopt;
+
+  AutoplayOptions o;
+  bool secondsGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--autoplay") continue;
+    if (a == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    if (i + 1 >= argc) {
+      error = std::string(a) + (a.starts_with("--") ? " needs a value" : ": unknown option");
+      return std::nullopt;
+    }
+    const std::string_view v = argv[++i];
+    bool ok = true;
+    if (a == "--seconds") {
+      ok = ParseNumber(v, o.seconds) && o.seconds > 0;
+      secondsGiven = true;
+    } else if (a == "--seed") {
+      ok = ParseNumber(v, o.seed);
+    } else if (a == "--stage") {
+      o.stage = v;
+    } else if (a == "--enemies") {
+      ok = ParseNumber(v, o.enemies) && o.enemies >= 0;
+    } else if (a == "--screenshot") {
+      o.screenshot = v;
+    } else {
+      error = "unknown option '" + std::string(a) + "' with --autoplay";
+      return std::nullopt;
+    }
+    if (!ok) {
+      error = std::string(a) + " cannot take '" + std::string(v) + "'";
+      return std::nullopt;
+    }
+  }
+  if (!secondsGiven) {
+    error = "--autoplay needs --seconds N";
+    return std::nullopt;
+  }
+  return o;
+}
+
+int RunAutoplay(const AutoplayOptions& options) {
+  std::unique_ptr<wl::Backend> window;
+  if (!options.headless) {
+    std::string error;
+    window = wl::SdlBackend::Create({}, error);
+    if (!window) std::fprintf(stderr, "wulin: no window (%s); playing headless\n", error.c_str());
+  }
+  const AutoplaySummary summary = RunAutoplaySession(options, std::move(window));
+  std::printf("%s\n", summary.ToJson().c_str());
+  std::fflush(stdout);
+  return summary.frames > 0 ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+#include "content/AutoplayBackend.h"
+
+#include <chrono>
+
+namespace {
+template <class F>
+double MillisecondsOf(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+AutoplayBackend::AutoplayBackend(std::unique_ptr<wl::Backend> platform, std::function<void()> bot)
+    : platform_(std::move(platform)), bot_(std::move(bot)) {}
+
+void AutoplayBackend::SampleInput() {
+  platform_->SampleInput();
+  outsideMs_ += MillisecondsOf(bot_);
+}
+
+void AutoplayBackend::Render() {
+  outsideMs_ += MillisecondsOf([this] { platform_->Render(); });
+}
+
+double AutoplayBackend::TakeOutsideLogicMs() {
+  const double ms = outsideMs_;
+  outsideMs_ = 0;
+  return ms;
+}

@@ -1,0 +1,145 @@
+#include "content/AutoplayBot.h"
+
+#include <cmath>
+#include <limits>
+
+#include "combat/PlayerManger.h"
+#include "combat/RangeAttack.h"
+#include "combat/ZDManger.h"
+#include "core/EventCenter.h"
+#include "enemies/Agent.h"
+#include "enemies/EnemyController.h"
+#include "enemies/RVOManager.h"
+#include "engine/Time.h"
+#include "engine/physics/Collider2D.h"
+
+namespace {
+constexpr float kFeelRadius = 5;      // enemies nearer than this push the bot away
+constexpr float kCrowdRadius = 1.4f;  // ... and nearer than this crowd it
+constexpr int kCrowdedAt = 5;
+constexpr float kFleeHealth = 0.35f;   // below this share of health it only flees
+constexpr float kBorderMargin = 2.5f;  // starts turning back this far from the border
+constexpr int kDashGapFrames = 75;
+constexpr int kStuckCheckFrames = 30;
+constexpr float kStuckDistance = 0.15f;
+constexpr int kDetourFrames = 45;
+constexpr float kFallbackReach = 1.5f;
+
+wl::Vec2 Perpendicular(wl::Vec2 v) { return {-v.y, v.x}; }
+}  // namespace
+
+AutoplayBot::AutoplayBot(uint64_t seed, wl::Vec2 walkHalf) : rng_(seed), walkHalf_(walkHalf) {
+  nextJump_ = rng_.Range(120, 360);
+}
+
+void AutoplayBot::Feed() {
+  ++frame_;
+  if (panels_.Feed() || wl::Time::timeScale() == 0) return;
+  if (!player_) player_ = wl::GameObject::FindWithTag("Player");
+  if (!player_) return;
+  const wl::Vec2 at = player_->transform().position().xy();
+  const Surroundings s = Look(at);
+  wl::Vec2 want = Unstick(at, (Choose(at, s) + KeepOffBorder(at)).Normalized());
+
+  auto& events = EventCenter事件监听::GetInstance();
+  if (!(want == sent_)) {
+    events.EventTrigger事件触发<wl::Vec2>(EventName::PlayerMove_by移动摇杆移动方法, want);
+    sent_ = want;
+  }
+  const bool crowded =
+      s.crowding >= kCrowdedAt || (s.anyEnemy && HealthFraction() < kFleeHealth && s.nearestDistance < kCrowdRadius);
+  if (crowded && frame_ - lastDash_ >= kDashGapFrames) {
+    events.EventTrigger事件触发<>(EventName::玩家点击冲刺按钮);
+    lastDash_ = frame_;
+  }
+  if (frame_ >= nextJump_) {
+    events.EventTrigger事件触发<>(EventName::玩家点击跳跃按钮);
+    nextJump_ = frame_ + rng_.Range(180, 420);
+  }
+}
+
+AutoplayBot::Surroundings AutoplayBot::Look(wl::Vec2 at) const {
+  Surroundings s;
+  auto* crowd = RVO动态避障测试Manager::GetInstance();
+  if (!crowd) return s;
+  float best = std::numeric_limits<float>::max();
+  for (const auto& [id, agent] : crowd->Dic_Map壁障物体字典) {
+    if (!agent || !agent->gameObject().activeInHierarchy()) continue;
+    auto* enemy = agent->GetComponent<EnemyController显示控制器>();
+    if (enemy && enemy->is死亡状态) continue;
+    const wl::Vec2 e = agent->transform().position().xy();
+    const wl::Vec2 off = at - e;
+    const float d = off.Magnitude();
+    if (d < best) {
+      best = d;
+      s.nearest = e;
+      s.anyEnemy = true;
+    }
+    if (d < kFeelRadius) s.away += off.Normalized() * (1 / std::max(d, 0.3f));
+    if (d < kCrowdRadius) ++s.crowding;
+  }
+  s.nearestDistance = best;
+  return s;
+}
+
+wl::Vec2 AutoplayBot::Choose(wl::Vec2 at, const Surroundings& s) {
+  if (!s.anyEnemy) {
+    if (wl::Vec2::Distance(at, waypoint_) < 1)
+      waypoint_ = {rng_.Range(-walkHalf_.x, walkHalf_.x) * 0.7f, rng_.Range(-walkHalf_.y, walkHalf_.y) * 0.7f};
+    return (waypoint_ - at).Normalized();
+  }
+  const wl::Vec2 away = s.away.Normalized();
+  if (s.crowding >= kCrowdedAt || HealthFraction() < kFleeHealth) return away;
+  const float reach = AttackReach();
+  const wl::Vec2 toward = (s.nearest - at).Normalized();
+  if (s.nearestDistance > reach * 0.9f) return toward + away * 0.3f;
+  if (s.nearestDistance < reach * 0.45f) return away;
+  if (frame_ >= nextCircleFlip_) {
+    circleSign_ = rng_.Value() < 0.5f ? -1.0f : 1.0f;
+    nextCircleFlip_ = frame_ + rng_.Range(90, 240);
+  }
+  return Perpendicular(toward) * circleSign_ + away * 0.5f;
+}
+
+// Grows from nothing at kBorderMargin from the border to a firm push at the border.
+wl::Vec2 AutoplayBot::KeepOffBorder(wl::Vec2 at) const {
+  auto push = [](float p, float half) {
+    const float room = half - std::fabs(p);
+    if (room >= kBorderMargin) return 0.0f;
+    return (p > 0 ? -1.0f : 1.0f) * (1 - std::max(room, 0.0f) / kBorderMargin) * 2;
+  };
+  return {push(at.x, walkHalf_.x), push(at.y, walkHalf_.y)};
+}
+
+// Wanting to go somewhere and hardly moving means a rock or a wall is in the way: slide
+// along it for a while, to one side picked by the generator.
+wl::Vec2 AutoplayBot::Unstick(wl::Vec2 at, wl::Vec2 want) {
+  if (frame_ < detourUntil_) return (detour_ + want * 0.3f).Normalized();
+  if (frame_ - checkpointFrame_ >= kStuckCheckFrames) {
+    const bool stuck = want.SqrMagnitude() > 0 && wl::Vec2::Distance(at, checkpoint_) < kStuckDistance;
+    checkpoint_ = at;
+    checkpointFrame_ = frame_;
+    if (stuck) {
+      detour_ = Perpendicular(want) * (rng_.Value() < 0.5f ? -1.0f : 1.0f);
+      detourUntil_ = frame_ + kDetourFrames;
+      return detour_;
+    }
+  }
+  return want;
+}
+
+// The radius of the player's attack-range trigger, which grows with the range bonus.
+float AutoplayBot::AttackReach() const {
+  auto* player = PlayerManger::GetInstance();
+  auto* range = player ? player->Range攻击范围.get() : nullptr;
+  auto* trigger = range ? range->GetComponent<wl::CircleCollider2D>() : nullptr;
+  if (!trigger) return kFallbackReach;
+  return trigger->radius * std::fabs(range->transform().lossyScale().x);
+}
+
+float AutoplayBot::HealthFraction() {
+  auto* combat = ZDManger玩家战斗数据控制器::GetInstance();
+  if (!combat) return 1;
+  const auto& d = *combat->GetPlayerDate玩家战斗数据();
+  return d.HP_max > 0 ? d.HP_当前生命 / d.HP_max : 1;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A simple player for autoplay. It steers with the move joystick's event and taps the jump and
+// dash buttons' events, exactly what the battle HUD sends: it closes in until the nearest enemy
+// is inside the attack range, circles it there, backs off when one comes too close, flees and
+// dashes when it is crowded or hurt, wanders when nobody is about, keeps off the border, and
+// jumps now and then. Its own choices come from its own seeded generator, so a run repeats.
+#include <cstdint>
+
+#include "content/AutoplayPanels.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+
+class AutoplayBot {
+ public:
+  // walkHalf: half the size of the walkable ground, centred on the origin.
+  AutoplayBot(uint64_t seed, wl::Vec2 walkHalf);
+
+  // Once per frame, in the input step.
+  void Feed();
+
+ private:
+  struct Surroundings {
+    bool anyEnemy = false;
+    wl::Vec2 nearest;  // the nearest enemy's position
+    float nearestDistance = 0;
+    wl::Vec2 away;     // away from everybody close, weighted by closeness
+    int crowding = 0;  // enemies within arm's reach
+  };
+  Surroundings Look(wl::Vec2 at) const;
+  wl::Vec2 Choose(wl::Vec2 at, const Surroundings& s);
+  wl::Vec2 KeepOffBorder(wl::Vec2 at) const;
+  wl::Vec2 Unstick(wl::Vec2 at, wl::Vec2 want);
+  float AttackReach() const;
+  static float HealthFraction();
+
+  wl::Rng rng_;
+  wl::Vec2 walkHalf_;
+  AutoplayPanels panels_;
+  wl::Ref<wl::GameObject> player_;
+  int frame_ = 0;
+  wl::Vec2 sent_{1e9f, 1e9f};  // the joystick vector last sent
+  wl::Vec2 waypoint_;
+  float circleSign_ = 1;
+  int nextCircleFlip_ = 0;
+  int nextJump_ = 0;
+  int lastDash_ = -1000;
+  // Stuck against something: where we were a while ago, and a detour while it lasts.
+  wl::Vec2 checkpoint_;
+  int checkpointFrame_ = 0;
+  wl::Vec2 detour_;
+  int detourUntil_ = 0;
+};

@@ -1,0 +1,75 @@
+#include "content/AutoplayPanels.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIRect.h"
+#include "ui/UIManager.h"
+
+namespace {
+constexpr int kSettleFrames = 10;  // a new panel binds its buttons when it starts
+constexpr int kRetryFrames = 30;   // a tap that changed nothing is followed by the next button
+
+wl::GameObject* FindActive(wl::GameObject* root, const std::string& name) {
+  if (!root->activeInHierarchy()) return nullptr;
+  if (root->name() == name) return root;
+  for (const auto& child : root->children())
+    if (!child->IsDestroyed())
+      if (wl::GameObject* hit = FindActive(child.get(), name)) return hit;
+  return nullptr;
+}
+
+std::string PanelName(const std::string& key) { return key.substr(key.rfind('/') + 1); }
+}  // namespace
+
+const std::vector<std::string>* AutoplayPanels::ButtonsFor(const std::string& panelName) {
+  static const std::map<std::string, std::vector<std::string>> kButtons = {
+      {"PanelDL登录面板", {"Btn登录按钮"}},
+      // Buy the first card; if the merit does not reach, close without learning.
+      {"PanelWJ随机成长技能面板", {"btn选择", "BtnOne"}},
+      // Revive through the advert; if none comes, restart with a new character.
+      {"PanelSW死亡提示面板", {"btn广告", "btn删档", "btn确定"}},
+      {"Panel关卡选择面板", {"btn3"}},
+      {"Panel地图切换面板", {"Exit退出按钮"}},
+  };
+  auto it = kButtons.find(panelName);
+  return it == kButtons.end() ? nullptr : &it->second;
+}
+
+bool AutoplayPanels::Feed() {
+  if (releasePending_) {
+    wl::Input::FeedMouseMove(pressAt_);
+    wl::Input::FeedMouseButton(0, false);
+    releasePending_ = false;
+    return true;
+  }
+  auto& ui = UIManager::GetInstance();
+  std::map<std::string, Seen> stillOpen;
+  for (const auto& [key, panelRef] : ui.Panel_Dic) {
+    BaseUI基类* panel = panelRef.get();
+    if (!panel || !panel->gameObject().activeInHierarchy()) continue;
+    const std::string name = PanelName(key);
+    const auto* buttons = ButtonsFor(name);
+    if (!buttons) continue;
+    Seen s = seen_[name];
+    ++s.frames;
+    if (s.frames >= kSettleFrames && s.frames - s.lastPress >= kRetryFrames && !releasePending_) {
+      const std::string& button = (*buttons)[std::min<size_t>(s.presses, buttons->size() - 1)];
+      ++s.presses;
+      s.lastPress = s.frames;
+      wl::GameObject* target = FindActive(&panel->gameObject(), button);
+      auto* rect = target ? target->GetComponent<wl::UIRect>() : nullptr;
+      if (rect) {
+        const wl::Rect r = rect->screenRect();
+        pressAt_ = {r.x + r.w / 2, r.y + r.h / 2};
+        wl::Input::FeedMouseMove(pressAt_);
+        wl::Input::FeedMouseButton(0, true);
+        releasePending_ = true;
+      }
+    }
+    stillOpen[name] = s;
+  }
+  seen_ = std::move(stillOpen);
+  return releasePending_;
+}

@@ -1,0 +1,121 @@
+#include "content/AutoplaySession.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "content/AutoplayBackend.h"
+#include "content/AutoplayBot.h"
+#include "content/AutoplayCrowdSeeds.h"
+#include "content/AutoplayStats.h"
+#include "content/StageLayout.h"
+#include "core/EventCenter.h"
+#include "core/PoolMgr.h"
+#include "core/TimerManager.h"
+#include "data/GameDateMgr.h"
+#include "enemies/EnemyMgr.h"
+#include "enemies/RVO/RvoSimulator.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screenshot.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// A new, empty save folder, so the run starts a new character and leaves no trace.
+class TemporarySaveFolder {
+ public:
+  TemporarySaveFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wulin-autoplay-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+    wl::Device::SetPersistentDataPath(path_);
+  }
+  ~TemporarySaveFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TemporarySaveFolder(const TemporarySaveFolder&) = delete;
+  TemporarySaveFolder& operator=(const TemporarySaveFolder&) = delete;
+
+ private:
+  std::string path_;
+};
+
+// Whatever an earlier scene or run left in the process-wide services, as a scene switch
+// clears it, plus the crowd simulator and the seeded generator.
+void StartFromNothing(uint64_t seed) {
+  wl::Engine::Get().Reset();
+  EventCenter事件监听::GetInstance().ClearAll清空所有事件();
+  TimerManager::GetInstance().Clear_Time_Interval();
+  PoolMgr::GetInstance().ClearAll清空缓存池();
+  UIManager::GetInstance().OnDestroy清空面板销毁所有面板();
+  RVO::RVO动态避障器管理器Mgr::Instance().Clear();
+  GameDateMgr玩家数据管理::GetInstance().is等待玩完成家天赋选取 = false;
+  wl::Input::Reset();
+  wl::Random::Seed(seed);
+}
+
+class SilentConsole {
+ public:
+  SilentConsole() { wl::Log::SetConsoleEnabled(false); }
+  ~SilentConsole() { wl::Log::SetConsoleEnabled(true); }
+  SilentConsole(const SilentConsole&) = delete;
+  SilentConsole& operator=(const SilentConsole&) = delete;
+};
+
+}  // namespace
+
+AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform) {
+  SilentConsole silent;
+  TemporarySaveFolder saves;
+  AutoplayStats stats;
+  StartFromNothing(options.seed);
+
+  const StageLayout* layout = FindStageLayout(options.stage);
+  AutoplayBot bot(options.seed, layout ? layout->WalkHalf() : wl::Vec2{20, 20});
+  const bool realTime = platform != nullptr;
+  if (!platform) platform = std::make_unique<wl::HeadlessBackend>();
+  auto backend = std::make_unique<AutoplayBackend>(std::move(platform), [&bot] { bot.Feed(); });
+  AutoplayBackend* driver = backend.get();
+  auto& engine = wl::Engine::Get();
+  engine.SetBackend(std::move(backend));
+
+  uint64_t played = 0;
+  if (wl::SceneManager::LoadScene(options.stage)) {
+    wl::GameObject::Create("AutoplayCrowdSeeds")->AddComponent<AutoplayCrowdSeeds>()->seed = options.seed;
+    if (auto* spawner = EnemyMgr生成管理器::GetInstance(); spawner && options.enemies >= 0)
+      spawner->范围生成普通怪物数量Num = options.enemies;
+    const auto frames = static_cast<uint64_t>(std::llround(options.seconds / kAutoplayFrameSeconds));
+    using Clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kAutoplayFrameSeconds));
+    auto deadline = Clock::now() + period;
+    for (; played < frames && !engine.quitRequested(); ++played) {
+      const auto start = Clock::now();
+      engine.Frame(kAutoplayFrameSeconds);
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      stats.AfterFrame(ms - driver->TakeOutsideLogicMs());
+      if (!realTime) continue;
+      std::this_thread::sleep_until(deadline);
+      deadline = std::max(deadline + period, Clock::now() - period);
+    }
+    if (!options.screenshot.empty() && !wl::Screenshot::CaptureToPng(1920, 1080, options.screenshot))
+      wl::Log::Error("autoplay: the screenshot could not be written: " + options.screenshot);
+  }
+  AutoplaySummary summary = stats.Summary();
+  summary.stage = options.stage;
+  summary.seed = options.seed;
+  summary.frames = played;
+  summary.gameSeconds = wl::Time::timeAsDouble();
+  engine.SetBackend(std::make_unique<wl::HeadlessBackend>());
+  return summary;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// One autoplay run: a stage played by the bot for a number of seconds at an exact frame time,
+// from a fresh save in a temporary folder, with every random draw seeded, so the same options
+// give the same summary (timings aside). The console log is silent meanwhile; error lines are
+// still counted.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "content/AutoplaySummary.h"
+#include "engine/Backend.h"
+
+struct AutoplayOptions {
+  double seconds = 60;  // played at 60 frames a second, so seconds x 60 frames
+  uint64_t seed = 1;
+  std::string stage = "S1003";
+  int enemies = -1;        // the spawner's target count of normal enemies; -1 keeps the stage's
+  bool headless = false;   // RunAutoplay shows the run in a window, at real speed, unless set
+  std::string screenshot;  // a PNG of the last frame, when given
+};
+
+inline constexpr float kAutoplayFrameSeconds = 1.0f / 60.0f;
+
+// platform: the window to show the run in; none runs headless.
+AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform = nullptr);

@@ -1,0 +1,48 @@
+#include "content/AutoplaySummary.h"
+
+#include <cmath>
+
+#include "engine/Json.h"
+
+namespace {
+// Rounded to so many parts of a unit, so the line stays short.
+double Rounded(double v, double parts) { return std::round(v * parts) / parts; }
+}  // namespace
+
+int AutoplaySummary::Kills() const {
+  int n = 0;
+  for (const auto& [kind, count] : killsByType) n += count;
+  return n;
+}
+
+std::string AutoplaySummary::ToJson(bool withTimings) const {
+  nlohmann::ordered_json kills = nlohmann::ordered_json::object();
+  for (const char* kind : {"normal", "elite", "boss"}) kills[kind] = 0;
+  for (const auto& [kind, count] : killsByType) kills[kind] = count;
+  nlohmann::ordered_json j;
+  j["stage"] = stage;
+  j["seed"] = seed;
+  j["game_seconds"] = Rounded(gameSeconds, 1000);
+  j["frames"] = frames;
+  j["kills"] = kills;
+  j["kills_total"] = Kills();
+  j["level"] = level;
+  j["experience"] = Rounded(experience, 100);
+  j["merit"] = Rounded(merit, 100);
+  j["deaths"] = deaths;
+  j["most_enemies_alive"] = mostEnemiesAlive;
+  j["drops_collected"] = dropsCollected;
+  j["error_lines"] = errorLines;
+  if (withTimings) {
+    j["frame_ms_mean"] = Rounded(frameMsMean, 1000);
+    j["frame_ms_p99"] = Rounded(frameMsP99, 1000);
+  }
+  return j.dump();
+}
+
+std::string EnemyKindName(const std::string& typeCode) {
+  if (typeCode == "1001") return "normal";
+  if (typeCode == "1002") return "elite";
+  if (typeCode == "1003") return "boss";
+  return typeCode;
+}

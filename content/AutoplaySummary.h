@@ -1,0 +1,29 @@
+#pragma once
+// What one autoplay run came to, and its one-line JSON form.
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct AutoplaySummary {
+  std::string stage;
+  uint64_t seed = 0;
+  double gameSeconds = 0;  // the game clock, which stands still while a panel pauses play
+  uint64_t frames = 0;
+  std::map<std::string, int> killsByType;  // "normal", "elite", "boss" (other type codes as they are)
+  int level = 1;                           // the highest character level seen
+  double experience = 0;                   // all experience awarded during the run
+  double merit = 0;                        // merit balance at the end
+  int deaths = 0;
+  int mostEnemiesAlive = 0;
+  int dropsCollected = 0;  // experience orbs and equipment that reached the player
+  int errorLines = 0;      // error-level log lines
+  double frameMsMean = 0;  // game logic per frame, wall-clock milliseconds
+  double frameMsP99 = 0;
+
+  int Kills() const;
+  // One line, no trailing newline. Without timings the text depends on the seed only.
+  std::string ToJson(bool withTimings = true) const;
+};
+
+// The summary's name for an enemy type code ("1001" -> "normal").
+std::string EnemyKindName(const std::string& typeCode);

@@ -1,0 +1,59 @@
+#include "content/MapGround.h"
+
+#include <memory>
+#include <vector>
+
+#include "content/StageLayout.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+// One block of kGroundBlockTiles x kGroundBlockTiles tiles, made once per stage and shared, so
+// a stage needs a few dozen ground sprites instead of a thousand.
+std::shared_ptr<wl::Texture> GroundBlock(const StageLayout& stage) {
+  const std::string blockPath = stage.ArtPath("地面") + "_block";
+  if (auto made = wl::Resources::TryLoad<wl::Texture>(blockPath)) return made;
+  auto tile = wl::Resources::Load<wl::Texture>(stage.ArtPath("地面"));
+  if (!tile) return nullptr;
+  const int tw = tile->width(), th = tile->height();
+  const int n = StageLayout::kGroundBlockTiles;
+  std::vector<uint32_t> pixels(static_cast<size_t>(tw) * n * th * n);
+  for (int y = 0; y < th * n; ++y)
+    for (int x = 0; x < tw * n; ++x) pixels[static_cast<size_t>(y) * tw * n + x] = tile->PixelAt(x % tw, y % th);
+  auto block = wl::Texture::FromPixels(tw * n, th * n, pixels);
+  if (!block) return nullptr;
+  block->pixelsPerUnit = static_cast<float>(block->width()) / StageLayout::kBlockUnits;  // any tile size fits
+  wl::Resources::Provide(blockPath, block);
+  return block;
+}
+
+}  // namespace
+
+wl::SpriteRenderer* BuildMapGround(const StageLayout& stage, wl::GameObject* parent) {
+  const wl::Vec2 half = stage.HalfSize();
+  wl::GameObject* ground = wl::GameObject::Create("Ground", parent);
+
+  wl::GameObject* baseObject = wl::GameObject::Create("GroundBase", ground);
+  auto* base = baseObject->AddComponent<wl::SpriteRenderer>();
+  auto solid = wl::Texture::Solid(1, 1, stage.groundBase.ToRGBA8());
+  solid->pixelsPerUnit = 1;  // one unit, scaled to the ground's size
+  base->SetSprite(solid);
+  base->sortingOrder = kGroundSortingOrder;
+  baseObject->transform().SetLocalScale({half.x * 2, half.y * 2, 1});
+
+  auto block = GroundBlock(stage);
+  if (!block) return base;
+  for (int c = 0; c < stage.groundColumns; ++c)
+    for (int r = 0; r < stage.groundRows; ++r) {
+      wl::GameObject* tile = wl::GameObject::Create("GroundTile", ground);
+      tile->transform().SetLocalPosition(
+          {-half.x + (c + 0.5f) * StageLayout::kBlockUnits, -half.y + (r + 0.5f) * StageLayout::kBlockUnits, 0});
+      auto* sr = tile->AddComponent<wl::SpriteRenderer>();
+      sr->SetSprite(block);
+      sr->sortingOrder = kGroundSortingOrder + 1;
+    }
+  return base;
+}

@@ -1,0 +1,95 @@
+// The three battle stages. Each holds, in this order: the start-up component (so the save is
+// loaded before anything reads it), the panel manager's canvas and input dispatcher, the map
+// (bounded tiled ground and the obstacles), the main camera with the follow camera bounded by
+// the ground, the minimap camera, the scene managers (enemy spawner with its spawn ring, crowd
+// manager, equipping, item throwing), the player, and the depth sorting of whatever stands on
+// the ground.
+#include "content/Stages.h"
+
+#include "content/EnemyPrefabs.h"
+#include "content/MapGround.h"
+#include "content/MapObstacles.h"
+#include "content/PlayerPrefab.h"
+#include "content/StageDepthSort.h"
+#include "content/StageLayout.h"
+#include "core/TypeName.h"
+#include "data/Load.h"
+#include "enemies/EnemyMgr.h"
+#include "enemies/RVOManager.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "items/ItemPush.h"
+#include "items/ZBmgr.h"
+#include "ui/UIManager.h"
+#include "world/CameraManger.h"
+#include "world/MiniMapCameraManger.h"
+
+namespace {
+
+constexpr float kViewSize = 6;  // half the view height in world units, as a new save's zoom setting
+constexpr float kMiniMapViewSize = 14;
+
+template <class Manager>
+Manager* AddManager(wl::GameObject* holder) {
+  return wl::GameObject::Create(TypeName<Manager>(), holder)->template AddComponent<Manager>();
+}
+
+void BuildCameras(const StageLayout& stage, wl::SpriteRenderer* ground) {
+  wl::GameObject* main = wl::GameObject::Create("Main Camera");
+  main->SetTag("MainCamera");
+  main->transform().SetPosition({0, 0, -10});
+  auto* camera = main->AddComponent<wl::Camera>();
+  camera->orthographicSize = kViewSize;
+  camera->backgroundColor = stage.sky;
+  auto* follow = main->AddComponent<CameraManger跟随相机>();
+  follow->is是否开启相机范围限制 = true;
+  follow->自适应对象spr = ground;
+
+  wl::GameObject* mini = wl::GameObject::Create("MiniMap Camera");
+  mini->transform().SetPosition({0, 0, -10});
+  auto* miniCamera = mini->AddComponent<wl::Camera>();
+  miniCamera->orthographicSize = kMiniMapViewSize;
+  miniCamera->viewport = {0.76f, 0.66f, 0.22f, 0.32f};
+  miniCamera->depth = 1;
+  miniCamera->backgroundColor = stage.sky;
+  auto* miniFollow = mini->AddComponent<MiniMapCameraManger>();
+  miniFollow->is是否开启相机跟随玩家移动 = true;
+  miniFollow->is是否开启相机范围限制 = true;
+  miniFollow->自适应对象spr = ground;
+}
+
+void BuildManagers(const StageLayout& stage) {
+  wl::GameObject* holder = wl::GameObject::Create("Managers");
+  auto* spawner = AddManager<EnemyMgr生成管理器>(holder);
+  spawner->Enemy普通预制体 = kEnemy普通预制体;
+  spawner->Enemy精英预制体 = kEnemy精英预制体;
+  spawner->EnemyBOSS预制体 = kEnemyBOSS预制体;
+  spawner->生成范围多边形 = stage.SpawnRing();
+  spawner->is持续生成保持普通怪物数量 = true;
+  AddManager<RVO动态避障测试Manager>(holder);
+  AddManager<ZBmgr装备管理器>(holder);
+  AddManager<ItemPush物品丢弃管理器Mgr>(holder);
+}
+
+void BuildStage(const StageLayout& stage) {
+  wl::GameObject::Create("Load")->AddComponent<Load启动加载游戏数据>();
+  UIManager::GetInstance().Get_UI_layerFather(E_UI显示层::Top高层);  // canvas and input dispatcher
+
+  wl::GameObject* map = wl::GameObject::Create("Map");
+  wl::SpriteRenderer* ground = BuildMapGround(stage, map);
+  BuildMapObstacles(stage, map);
+  BuildCameras(stage, ground);
+  BuildManagers(stage);
+
+  wl::Resources::Instantiate(kPlayer预制体);  // at the origin, in the middle of the start clearing
+  wl::GameObject::Create("DepthSort")->AddComponent<StageDepthSort>();
+}
+
+}  // namespace
+
+void RegisterStages() {
+  for (const StageLayout& stage : StageLayouts())
+    wl::SceneManager::Register(stage.name, [&stage] { BuildStage(stage); });
+}

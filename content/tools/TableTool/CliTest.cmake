@@ -1,0 +1,56 @@
+# Runs wulin-table as a user would: cmake -DTOOL=... -DWORK=<scratch dir> -DTABLE=<shipped table> -P CliTest.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(expect_exit code)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL code)
+    message(FATAL_ERROR "wulin-table ${ARGN}: exit ${rc}, expected ${code}\n${err}")
+  endif()
+  if(code EQUAL 1)
+    string(STRIP "${err}" line)
+    if(line STREQUAL "" OR line MATCHES "\n")
+      message(FATAL_ERROR "wulin-table ${ARGN}: expected one error line, got:\n${err}")
+    endif()
+  endif()
+  set(last_out "${out}" PARENT_SCOPE)
+endfunction()
+
+# Usage errors.
+expect_exit(2)
+expect_exit(2 decode)
+expect_exit(2 encode only-one-file)
+expect_exit(2 frobnicate x)
+
+# Bad input: a missing file, a plain (unscrambled) JSON file, a binary file, broken JSON to encode.
+file(WRITE ${WORK}/plain.json "{\"Listinfo\":[]}")
+file(WRITE ${WORK}/broken.json "{\"Listinfo\":[")
+string(ASCII 255 254 7 1 binary)
+file(WRITE ${WORK}/binary.txt "${binary}")
+expect_exit(1 decode ${WORK}/absent.txt)
+expect_exit(1 decode ${WORK}/plain.json)
+expect_exit(1 decode ${WORK}/binary.txt)
+expect_exit(1 encode ${WORK}/absent.json ${WORK}/out.txt)
+expect_exit(1 encode ${WORK}/broken.json ${WORK}/out.txt)
+if(EXISTS ${WORK}/out.txt)
+  message(FATAL_ERROR "a refused encode left an output file")
+endif()
+
+# Round trip: encode then decode gives the text back byte for byte, and the scrambled file differs.
+file(WRITE ${WORK}/edited.json "{\n  \"名字\": \"强身健体\",\n  \"Lv_int\": 3\n}")
+expect_exit(0 encode ${WORK}/edited.json ${WORK}/edited.txt)
+file(READ ${WORK}/edited.txt scrambled)
+file(READ ${WORK}/edited.json original)
+if(scrambled STREQUAL original)
+  message(FATAL_ERROR "encode did not scramble")
+endif()
+expect_exit(0 decode ${WORK}/edited.txt)
+if(NOT last_out STREQUAL original)
+  message(FATAL_ERROR "decode did not give the encoded text back:\n${last_out}")
+endif()
+
+# The shipped table decodes.
+expect_exit(0 decode ${TABLE})
+if(NOT last_out MATCHES "\"Listinfo\"")
+  message(FATAL_ERROR "the shipped table did not decode to its wrapper")
+endif()

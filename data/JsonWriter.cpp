@@ -1,0 +1,146 @@
+#include "data/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Length of the well-formed UTF-8 sequence (no surrogates) at i, or 0.
+size_t Utf8Length(std::string_view s, size_t i) {
+  const auto lead = static_cast<uint8_t>(s[i]);
+  size_t n;
+  char32_t cp, minimum;
+  if ((lead & 0xE0) == 0xC0) {
+    n = 2;
+    cp = lead & 0x1F;
+    minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    n = 3;
+    cp = lead & 0x0F;
+    minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    n = 4;
+    cp = lead & 0x07;
+    minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    const auto b = static_cast<uint8_t>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+void WriteString(std::string& out, std::string_view s) {
+  out += '"';
+  size_t run = 0;  // start of the bytes copied as they are
+  auto flush = [&](size_t end) { out.append(s.substr(run, end - run)); };
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<uint8_t>(s[i]);
+    if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+      ++i;
+      continue;
+    }
+    if (c >= 0x80) {
+      if (const size_t n = Utf8Length(s, i)) {
+        i += n;
+        continue;
+      }
+      flush(i);
+      out += kReplacement;
+      run = ++i;
+      continue;
+    }
+    flush(i);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: {
+        constexpr char kHex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+      }
+    }
+    run = ++i;
+  }
+  flush(s.size());
+  out += '"';
+}
+
+template <class N>
+void WriteNumber(std::string& out, N value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  out.append(buffer, end);
+}
+
+void WriteFloat(std::string& out, float value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+  out += text;
+  if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void WriteValue(std::string& out, const wl::Json& value) {
+  switch (value.type()) {
+    case wl::Json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& [key, member] : value.get_ref<const wl::Json::object_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        WriteString(out, key);
+        out += ':';
+        WriteValue(out, member);
+      }
+      out += '}';
+      break;
+    }
+    case wl::Json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const auto& element : value.get_ref<const wl::Json::array_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        WriteValue(out, element);
+      }
+      out += ']';
+      break;
+    }
+    case wl::Json::value_t::string: WriteString(out, value.get_ref<const std::string&>()); break;
+    case wl::Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; break;
+    case wl::Json::value_t::number_integer: WriteNumber(out, value.get<std::int64_t>()); break;
+    case wl::Json::value_t::number_unsigned: WriteNumber(out, value.get<std::uint64_t>()); break;
+    case wl::Json::value_t::number_float: WriteFloat(out, value.get<float>()); break;
+    case wl::Json::value_t::null:
+    case wl::Json::value_t::binary:
+    case wl::Json::value_t::discarded: out += "null"; break;
+  }
+}
+
+}  // namespace
+
+std::string JsonWriter::Write(const wl::Json& value) {
+  std::string out;
+  WriteValue(out, value);
+  return out;
+}

@@ -1,0 +1,90 @@
+// The bot on its own, on a stage: it walks the player about through the joystick event and
+// stays off the border, and it answers the level-up choice, which pauses play until it is
+// closed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "content/AutoplayBackend.h"
+#include "content/AutoplayBot.h"
+#include "content/AutoplayPanels.h"
+#include "content/Content.h"
+#include "content/StageLayout.h"
+#include "core/EventCenter.h"
+#include "core/PoolMgr.h"
+#include "core/TimerManager.h"
+#include "data/GameDateMgr.h"
+#include "enemies/EnemyMgr.h"
+#include "enemies/RVO/RvoSimulator.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "tests/data/TestDataDir.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+class AutoplayBotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wl::Engine::Get().Reset();
+    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
+    TimerManager::GetInstance().Clear_Time_Interval();
+    PoolMgr::GetInstance().ClearAll清空缓存池();
+    UIManager::GetInstance().OnDestroy清空面板销毁所有面板();
+    RVO::RVO动态避障器管理器Mgr::Instance().Clear();
+    GameDateMgr玩家数据管理::GetInstance().is等待玩完成家天赋选取 = false;
+    wl::Random::Seed(3);
+    RegisterContent();
+  }
+  void TearDown() override { wl::Engine::Get().SetBackend(std::make_unique<wl::HeadlessBackend>()); }
+
+  // Every frame's input comes from feed, as in an autoplay run.
+  static void Drive(std::function<void()> feed) {
+    wl::Engine::Get().SetBackend(std::make_unique<AutoplayBackend>(std::make_unique<wl::HeadlessBackend>(), feed));
+  }
+  static void Frames(int n) { wl::Engine::Get().RunFrames(n, 1 / 60.f); }
+
+  TestDataDir saves_;
+};
+
+TEST_F(AutoplayBotTest, WalksThePlayerAboutInsideTheBorder) {
+  const StageLayout& stage = *FindStageLayout("S1003");
+  AutoplayBot bot(5, stage.WalkHalf());
+  Drive([&bot] { bot.Feed(); });
+  ASSERT_TRUE(wl::SceneManager::LoadScene("S1003"));
+  EnemyMgr生成管理器::GetInstance()->范围生成普通怪物数量Num = 0;  // nobody to fight: it wanders
+  wl::GameObject* player = wl::GameObject::FindWithTag("Player");
+  ASSERT_NE(player, nullptr);
+
+  float farthest = 0;
+  for (int second = 0; second < 20; ++second) {
+    Frames(60);
+    const wl::Vec2 p = player->transform().position().xy();
+    farthest = std::max(farthest, p.Magnitude());
+    ASSERT_LT(std::fabs(p.x), stage.WalkHalf().x);
+    ASSERT_LT(std::fabs(p.y), stage.WalkHalf().y);
+  }
+  EXPECT_GT(farthest, 5);
+}
+
+TEST_F(AutoplayBotTest, AnswersTheLevelUpChoiceSoPlayGoesOn) {
+  AutoplayPanels panels;
+  Drive([&panels] { panels.Feed(); });
+  ASSERT_TRUE(wl::SceneManager::LoadScene("S1003"));
+  Frames(5);
+  auto& save = GameDateMgr玩家数据管理::GetInstance();
+  save.GetChangeJYZ奖励玩家经验值(100);  // exactly one level
+  Frames(10);
+  ASSERT_EQ(wl::Time::timeScale(), 0) << "the choice is open and has paused play";
+  Frames(120);
+  EXPECT_EQ(wl::Time::timeScale(), 1);
+  EXPECT_EQ(save.Playerinfo().Lv_, 2);
+  EXPECT_FALSE(save.is等待玩完成家天赋选取);
+  EXPECT_LT(save.Playerinfo().gx杀敌功勋点0 + save.Playerinfo().gx杀敌功勋点1, 100) << "it bought a card";
+}
+
+}  // namespace

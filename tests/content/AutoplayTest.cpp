@@ -1,0 +1,112 @@
+// Autoplay: a seeded run repeats exactly, its summary is one JSON line with every field, the
+// enemy count option reaches the spawner, and the player's own save folder is left alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/AutoplaySession.h"
+#include "content/Content.h"
+#include "enemies/Agent.h"
+#include "enemies/RVOManager.h"
+#include "engine/Engine.h"
+#include "engine/Json.h"
+#include "tests/data/TestDataDir.h"
+
+namespace {
+
+AutoplaySummary Play(double seconds, uint64_t seed, int enemies = -1, const std::string& stage = "S1003") {
+  AutoplayOptions o;
+  o.seconds = seconds;
+  o.seed = seed;
+  o.enemies = enemies;
+  o.stage = stage;
+  return RunAutoplaySession(o);
+}
+
+class AutoplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wl::Engine::Get().Reset();
+    RegisterContent();
+  }
+};
+
+TEST_F(AutoplayTest, TheSameSeedGivesTheSameRun) {
+  const AutoplaySummary first = Play(20, 42);
+  const AutoplaySummary second = Play(20, 42);
+  EXPECT_EQ(first.ToJson(false), second.ToJson(false));
+  EXPECT_EQ(first.frames, 1200u);
+  EXPECT_GT(first.gameSeconds, 0);
+  EXPECT_GT(first.mostEnemiesAlive, 0);
+  EXPECT_GT(first.Kills(), 0) << first.ToJson();
+  EXPECT_EQ(first.errorLines, 0) << first.ToJson();
+}
+
+// The enemies' steering jitter draws from generators of their own, which the run seeds; the
+// scene is still there after a run, so their next draws can be compared.
+TEST_F(AutoplayTest, TheEnemiesSteerWithSeededGenerators) {
+  auto nextDraws = [] {
+    std::vector<float> draws;
+    for (const auto& [id, agent] : RVO动态避障测试Manager::GetInstance()->Dic_Map壁障物体字典)
+      if (agent) draws.push_back(agent->m_random.Value());
+    return draws;
+  };
+  Play(6, 8);
+  ASSERT_NE(RVO动态避障测试Manager::GetInstance(), nullptr);
+  const std::vector<float> first = nextDraws();
+  ASSERT_FALSE(first.empty());
+  Play(6, 8);
+  EXPECT_EQ(nextDraws(), first);
+}
+
+TEST_F(AutoplayTest, TheSummaryIsOneJsonLineWithEveryField) {
+  const std::string line = Play(5, 3).ToJson();
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  const auto j = nlohmann::json::parse(line);
+  for (const char* key :
+       {"stage", "seed", "game_seconds", "frames", "kills", "kills_total", "level", "experience", "merit", "deaths",
+        "most_enemies_alive", "drops_collected", "error_lines", "frame_ms_mean", "frame_ms_p99"})
+    EXPECT_TRUE(j.contains(key)) << key;
+  EXPECT_EQ(j["stage"], "S1003");
+  EXPECT_EQ(j["seed"], 3);
+  EXPECT_EQ(j["frames"], 300);
+  for (const char* kind : {"normal", "elite", "boss"}) EXPECT_TRUE(j["kills"][kind].is_number_integer()) << kind;
+  EXPECT_GE(j["frame_ms_p99"].get<double>(), j["frame_ms_mean"].get<double>() * 0.5);
+  EXPECT_FALSE(nlohmann::json::parse(Play(1, 3).ToJson(false)).contains("frame_ms_mean"));
+}
+
+TEST_F(AutoplayTest, TheEnemyCountReachesTheSpawner) {
+  const AutoplaySummary none = Play(8, 5, 0);
+  EXPECT_EQ(none.mostEnemiesAlive, 0);
+  EXPECT_EQ(none.Kills(), 0);
+  const AutoplaySummary some = Play(8, 5, 4);
+  EXPECT_GT(some.mostEnemiesAlive, 0);
+}
+
+TEST_F(AutoplayTest, EveryStageCanBePlayed) {
+  for (const char* stage : {"S1001", "S1002"}) {
+    const AutoplaySummary s = Play(6, 11, -1, stage);
+    EXPECT_EQ(s.stage, stage);
+    EXPECT_EQ(s.frames, 360u);
+    EXPECT_EQ(s.errorLines, 0) << stage;
+    EXPECT_GT(s.mostEnemiesAlive, 0) << stage;
+  }
+}
+
+TEST_F(AutoplayTest, ThePlayersOwnSavesAreLeftAlone) {
+  TestDataDir own;
+  own.Write("Playerinfo.txt", "a player's save");
+  Play(3, 9);
+  EXPECT_EQ(own.Read("Playerinfo.txt"), "a player's save");
+  EXPECT_FALSE(own.Has("Playerinfo玩家拥有的物品信息.txt"));
+}
+
+TEST_F(AutoplayTest, AnUnknownStageIsAnErrorAndPlaysNothing) {
+  const AutoplaySummary s = Play(1, 1, -1, "S9999");
+  EXPECT_EQ(s.frames, 0u);
+  EXPECT_GT(s.errorLines, 0);
+}
+
+}  // namespace
