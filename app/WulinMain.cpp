@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/Autoplay.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -60,13 +61,22 @@ void RunWindowed(int frames) {
 
 int main(int argc, char** argv) {
   std::string error;
+  if (auto autoplay = ParseAutoplayOptions(argc, argv, error)) {
+    RegisterContent();
+    return RunAutoplay(*autoplay);
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "wulin: %s\n%s%s", error.c_str(), AppUsage(), AutoplayUsage());
+    return 2;
+  }
   auto opts = ParseAppOptions(argc, argv, error);
   if (!opts) {
-    std::fprintf(stderr, "wulin: %s\n%s", error.c_str(), AppUsage());
+    std::fprintf(stderr, "wulin: %s\n%s%s", error.c_str(), AppUsage(), AutoplayUsage());
     return 2;
   }
   if (opts->help) {
     std::fputs(AppUsage(), stdout);
+    std::fputs(AutoplayUsage(), stdout);
     return 0;
   }
   RegisterContent();

@@ -4,7 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
+#include "data/GameDateMgr.h"
 #include "engine/ui/UIRect.h"
+#include "skills/CellSJ.h"
+#include "skills/PanelWJ.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -21,12 +24,34 @@ wl::GameObject* FindActive(wl::GameObject* root, const std::string& name) {
 }
 
 std::string PanelName(const std::string& key) { return key.substr(key.rfind('/') + 1); }
+
+// The level-up choice: the buy button of the cheapest card the merit reaches, else none.
+wl::GameObject* CheapestAffordableCard(BaseUI基类* panel) {
+  auto* choice = dynamic_cast<PanelWJ随机成长技能面板*>(panel);
+  if (!choice) return nullptr;
+  const Playerinfo& p = GameDateMgr玩家数据管理::GetInstance().Playerinfo();
+  const float merit = p.gx杀敌功勋点0 + p.gx杀敌功勋点1;
+  wl::GameObject* best = nullptr;
+  float bestPrice = 0;
+  for (const auto& cardRef : choice->ListCell) {
+    wl::GameObject* card = cardRef.get();
+    auto* cell = card ? card->GetComponent<Cell随机成长技能>() : nullptr;
+    if (!cell || !cell->Addinfo || !card->activeInHierarchy()) continue;
+    const float price = Cell随机成长技能::Get技能价格(cell->Addinfo->Lv_int);
+    if (price <= merit && (!best || price < bestPrice)) {
+      best = FindActive(card, "btn选择");
+      bestPrice = price;
+    }
+  }
+  return best;
+}
 }  // namespace
 
 const std::vector<std::string>* AutoplayPanels::ButtonsFor(const std::string& panelName) {
   static const std::map<std::string, std::vector<std::string>> kButtons = {
       {"PanelDL登录面板", {"Btn登录按钮"}},
-      // Buy the first card; if the merit does not reach, close without learning.
+      // The first tap buys the cheapest card the merit reaches (see Feed); otherwise, or when
+      // that changed nothing, close without learning.
       {"PanelWJ随机成长技能面板", {"btn选择", "BtnOne"}},
       // Revive through the advert; if none comes, restart with a new character.
       {"PanelSW死亡提示面板", {"btn广告", "btn删档", "btn确定"}},
@@ -58,7 +83,8 @@ bool AutoplayPanels::Feed() {
       const std::string& button = (*buttons)[std::min<size_t>(s.presses, buttons->size() - 1)];
       ++s.presses;
       s.lastPress = s.frames;
-      wl::GameObject* target = FindActive(&panel->gameObject(), button);
+      wl::GameObject* target = button == "btn选择" ? CheapestAffordableCard(panel) : FindActive(&panel->gameObject(), button);
+      if (!target && button == "btn选择") target = FindActive(&panel->gameObject(), (*buttons).back());
       auto* rect = target ? target->GetComponent<wl::UIRect>() : nullptr;
       if (rect) {
         const wl::Rect r = rect->screenRect();

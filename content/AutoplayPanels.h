@@ -1,6 +1,6 @@
 #pragma once
 // The bot's hand on the panels that stand between it and play: it taps the login button,
-// buys a card of the level-up choice (or closes it), revives or restarts on the death screen,
+// buys the cheapest card of the level-up choice that the merit reaches (or closes it), revives or restarts on the death screen,
 // and stays on the current stage when a stage choice comes up. It taps with the mouse, a press
 // on one frame and the release on the next, so the buttons see what a player's tap gives them.
 #include <map>

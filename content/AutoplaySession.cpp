@@ -9,7 +9,6 @@
 
 #include "content/AutoplayBackend.h"
 #include "content/AutoplayBot.h"
-#include "content/AutoplayCrowdSeeds.h"
 #include "content/AutoplayStats.h"
 #include "content/StageLayout.h"
 #include "core/EventCenter.h"
@@ -91,7 +90,6 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
 
   uint64_t played = 0;
   if (wl::SceneManager::LoadScene(options.stage)) {
-    wl::GameObject::Create("AutoplayCrowdSeeds")->AddComponent<AutoplayCrowdSeeds>()->seed = options.seed;
     if (auto* spawner = EnemyMgr生成管理器::GetInstance(); spawner && options.enemies >= 0)
       spawner->范围生成普通怪物数量Num = options.enemies;
     const auto frames = static_cast<uint64_t>(std::llround(options.seconds / kAutoplayFrameSeconds));

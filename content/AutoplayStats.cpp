@@ -10,9 +10,16 @@
 #include "enemies/Agent.h"
 #include "enemies/EnemyController.h"
 #include "enemies/RVOManager.h"
+#include "core/PoolMgr.h"
 #include "engine/Log.h"
+#include "engine/World.h"
+#include "skills/CellSJ.h"
+#include "skills/PanelWJ.h"
+#include "ui/UIManager.h"
 
-AutoplayStats::AutoplayStats() : experienceListener_([this](float amount) { OnExperience(amount); }) {
+AutoplayStats::AutoplayStats()
+    : experienceListener_([this](float amount) { OnExperience(amount); }),
+      boughtListener_([this](std::shared_ptr<Jninfo玩家成长技能信息> skill) { OnSkillBought(skill); }) {
   logSink_ = wl::Log::AddSink([this](const wl::LogLine& line) {
     if (line.level == wl::LogLevel::Error) ++errorLines_;
   });
@@ -20,7 +27,9 @@ AutoplayStats::AutoplayStats() : experienceListener_([this](float amount) { OnEx
 
 AutoplayStats::~AutoplayStats() {
   wl::Log::RemoveSink(logSink_);
-  EventCenter事件监听::GetInstance().RemoveEventListener<float>(EventName::ChangeJYZ, experienceListener_);
+  auto& events = EventCenter事件监听::GetInstance();
+  events.RemoveEventListener<float>(EventName::ChangeJYZ, experienceListener_);
+  events.RemoveEventListener<std::shared_ptr<Jninfo玩家成长技能信息>>(EventName::点击学习技能方法, boughtListener_);
 }
 
 void AutoplayStats::AfterFrame(double logicMs) {
@@ -28,6 +37,7 @@ void AutoplayStats::AfterFrame(double logicMs) {
   ListenWhileSceneLives();
   CountEnemies();
   ReadSave();
+  WatchLevelUpPanel();
 }
 
 // A scene switch drops every subscription; subscribe again in each new stage.
@@ -37,12 +47,31 @@ void AutoplayStats::ListenWhileSceneLives() {
   auto& events = EventCenter事件监听::GetInstance();
   events.RemoveEventListener<float>(EventName::ChangeJYZ, experienceListener_);
   events.AddEventListener<float>(EventName::ChangeJYZ, experienceListener_);
+  // Subscribed before any choice opens, so the bought skill still shows its old level here.
+  events.RemoveEventListener<std::shared_ptr<Jninfo玩家成长技能信息>>(EventName::点击学习技能方法, boughtListener_);
+  events.AddEventListener<std::shared_ptr<Jninfo玩家成长技能信息>>(EventName::点击学习技能方法, boughtListener_);
   listeningScene_ = scene;
 }
 
 void AutoplayStats::OnExperience(float amount) {
   ++drops_;
   experience_ += amount;
+}
+
+void AutoplayStats::OnSkillBought(const std::shared_ptr<Jninfo玩家成长技能信息>& skill) {
+  if (!skill) return;
+  ++skillsBought_;
+  meritSpent_ += Cell随机成长技能::Get技能价格(skill->Lv_int);
+}
+
+void AutoplayStats::WatchLevelUpPanel() {
+  BaseUI基类* open = UIManager::GetInstance().GetPanel得到面板<PanelWJ随机成长技能面板>();
+  if (open && !open->gameObject().activeInHierarchy()) open = nullptr;
+  BaseUI基类* last = levelUpPanel_.get();  // none once destroyed
+  if (levelUpPanelOpen_ && (!open || open != last)) ++panelsClosed_;
+  if (open && (!levelUpPanelOpen_ || open != last)) ++panelsOpened_;
+  levelUpPanel_ = open;
+  levelUpPanelOpen_ = open != nullptr;
 }
 
 // A dead enemy stays in the crowd manager for at least the frame of its reward, so every
@@ -68,7 +97,9 @@ void AutoplayStats::CountEnemies() {
 void AutoplayStats::ReadSave() {
   auto& data = GameDateMgr玩家数据管理::GetInstance();
   const Playerinfo& p = data.Playerinfo();
-  level_ = std::max(level_, static_cast<int>(p.Lv_));
+  const int level = static_cast<int>(p.Lv_);
+  if (level > level_) levelUps_ += level - level_;
+  level_ = std::max(level_, level);
   merit_ = static_cast<double>(p.gx杀敌功勋点0) + p.gx杀敌功勋点1;
   if (p.is玩家死亡_状态 && !wasDead_) ++deaths_;
   wasDead_ = p.is玩家死亡_状态;
@@ -78,8 +109,29 @@ void AutoplayStats::ReadSave() {
   bagSize_ = bag;
 }
 
+// Where the pool and the scene disagree: a live enemy the crowd manager does not know, a known
+// one that is gone or hidden, or an idle pooled object that is still in play.
+int AutoplayStats::PoolSceneMismatches() {
+  int n = 0;
+  std::set<const wl::GameObject*> known;
+  if (auto* crowd = RVO动态避障测试Manager::GetInstance())
+    for (const auto& [id, agent] : crowd->Dic_Map壁障物体字典) {
+      if (!agent || !agent->gameObject().activeInHierarchy()) ++n;
+      else known.insert(&agent->gameObject());
+    }
+  for (const auto& root : wl::World::Get().roots())
+    for (auto* enemy : root->GetComponentsInChildren<EnemyController显示控制器>())
+      if (!known.contains(&enemy->gameObject())) ++n;
+  for (const auto& [name, pool] : PoolMgr::GetInstance().poolDic)
+    for (const auto& idle : pool.poolList)
+      if (idle && idle->activeInHierarchy()) ++n;
+  return n;
+}
+
 AutoplaySummary AutoplayStats::Summary() const {
   AutoplaySummary s;
+  s.poolSceneMismatches = PoolSceneMismatches();
+  s.liveObjects = static_cast<int>(wl::World::Get().LiveObjectCount());
   s.killsByType = kills_;
   s.level = level_;
   s.experience = experience_;
@@ -88,6 +140,11 @@ AutoplaySummary AutoplayStats::Summary() const {
   s.mostEnemiesAlive = mostAlive_;
   s.dropsCollected = drops_;
   s.errorLines = errorLines_;
+  s.levelUps = levelUps_;
+  s.skillsBought = skillsBought_;
+  s.meritSpent = meritSpent_;
+  s.levelUpPanelsOpened = panelsOpened_;
+  s.levelUpPanelsClosed = panelsClosed_;
   if (!frameMs_.empty()) {
     s.frameMsMean = std::accumulate(frameMs_.begin(), frameMs_.end(), 0.0) / frameMs_.size();
     std::vector<double> sorted = frameMs_;

@@ -1,9 +1,10 @@
 #pragma once
 // Counts what happens during an autoplay run without touching the game: a log sink for error
 // lines, a listener on the experience award (every collected orb raises it), and after each
-// frame a look at the crowd manager (kills, enemies alive), the save (level, merit, deaths)
-// and the bag (equipment picked up).
+// frame a look at the crowd manager (kills, enemies alive), the save (level, merit, deaths),
+// the bag (equipment picked up) and the level-up choice (opened, closed, skills bought).
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "core/Action.h"
 #include "engine/Object.h"
 
+class BaseUI基类;
 class RVO动态避障测试Manager;
+struct Jninfo玩家成长技能信息;
 
 class AutoplayStats {
  public:
@@ -31,10 +34,16 @@ class AutoplayStats {
   void CountEnemies();
   void ReadSave();
   void OnExperience(float amount);
+  void OnSkillBought(const std::shared_ptr<Jninfo玩家成长技能信息>& skill);
+  void WatchLevelUpPanel();
+  static int PoolSceneMismatches();
 
   int logSink_ = -1;
   int errorLines_ = 0;
   Action<float> experienceListener_;
+  Action<std::shared_ptr<Jninfo玩家成长技能信息>> boughtListener_;
+  wl::Ref<BaseUI基类> levelUpPanel_;  // the choice open last frame, if any
+  bool levelUpPanelOpen_ = false;
   wl::Ref<RVO动态避障测试Manager> listeningScene_;  // the crowd manager of the scene subscribed in
   std::set<int> countedDead_;                       // agent ids whose death has been counted
   std::map<std::string, int> kills_;
@@ -45,6 +54,11 @@ class AutoplayStats {
   bool wasDead_ = false;
   int deaths_ = 0;
   int level_ = 1;
+  int levelUps_ = 0;
+  int skillsBought_ = 0;
+  double meritSpent_ = 0;
+  int panelsOpened_ = 0;
+  int panelsClosed_ = 0;
   double merit_ = 0;
   std::vector<double> frameMs_;
 };

@@ -33,6 +33,13 @@ std::string AutoplaySummary::ToJson(bool withTimings) const {
   j["most_enemies_alive"] = mostEnemiesAlive;
   j["drops_collected"] = dropsCollected;
   j["error_lines"] = errorLines;
+  j["level_ups"] = levelUps;
+  j["skills_bought"] = skillsBought;
+  j["merit_spent"] = Rounded(meritSpent, 100);
+  j["levelup_panels_opened"] = levelUpPanelsOpened;
+  j["levelup_panels_closed"] = levelUpPanelsClosed;
+  j["pool_scene_mismatches"] = poolSceneMismatches;
+  j["live_objects"] = liveObjects;
   if (withTimings) {
     j["frame_ms_mean"] = Rounded(frameMsMean, 1000);
     j["frame_ms_p99"] = Rounded(frameMsP99, 1000);

@@ -17,6 +17,13 @@ struct AutoplaySummary {
   int mostEnemiesAlive = 0;
   int dropsCollected = 0;  // experience orbs and equipment that reached the player
   int errorLines = 0;      // error-level log lines
+  int levelUps = 0;
+  int skillsBought = 0;            // growth skills bought in the level-up choice
+  double meritSpent = 0;           // merit those purchases cost
+  int levelUpPanelsOpened = 0;     // one per level-up and per boss kill
+  int levelUpPanelsClosed = 0;
+  int poolSceneMismatches = 0;  // 0 when every enemy in play is the crowd's and no idle object is in play
+  int liveObjects = 0;          // scene objects at the end, pooled ones included
   double frameMsMean = 0;  // game logic per frame, wall-clock milliseconds
   double frameMsP99 = 0;
 

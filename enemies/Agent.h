@@ -10,7 +10,8 @@
 class Agent壁障物体 : public wl::Component {
  public:
   int sid = -1;  // the simulator's agent id; -1 for none
-  wl::Rng m_random;
+  // Its own generator, seeded from the shared one: random in the game, repeatable in seeded runs.
+  wl::Rng m_random{static_cast<uint64_t>(wl::Random::Range(0, 0x7fffffff))};
   float moveSpeed = 0.15f;  // walking speed
   wl::Ref<wl::SpriteRenderer> BodySpr;  // the child named "BodySpr", found when created
   bool is开启壁障移动 = false;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "content/AutoplayBackend.h"
 #include "content/AutoplayBot.h"
@@ -16,6 +17,8 @@
 #include "core/TimerManager.h"
 #include "data/GameDateMgr.h"
 #include "enemies/EnemyMgr.h"
+#include "skills/CellSJ.h"
+#include "skills/PanelWJ.h"
 #include "enemies/RVO/RvoSimulator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -85,6 +88,36 @@ TEST_F(AutoplayBotTest, AnswersTheLevelUpChoiceSoPlayGoesOn) {
   EXPECT_EQ(save.Playerinfo().Lv_, 2);
   EXPECT_FALSE(save.is等待玩完成家天赋选取);
   EXPECT_LT(save.Playerinfo().gx杀敌功勋点0 + save.Playerinfo().gx杀敌功勋点1, 100) << "it bought a card";
+}
+
+TEST_F(AutoplayBotTest, BuysTheCheapestCardTheMeritReaches) {
+  AutoplayPanels panels;
+  Drive([&panels] { panels.Feed(); });
+  ASSERT_TRUE(wl::SceneManager::LoadScene("S1003"));
+  Frames(5);
+  auto& save = GameDateMgr玩家数据管理::GetInstance();
+  save.GetChangeJYZ奖励玩家经验值(100);
+  Frames(3);
+  auto* panel = UIManager::GetInstance().GetPanel得到面板<PanelWJ随机成长技能面板>();
+  ASSERT_NE(panel, nullptr);
+  std::vector<std::shared_ptr<Jninfo玩家成长技能信息>> offered;
+  for (const auto& card : panel->ListCell)
+    if (auto* cell = card ? card->GetComponent<Cell随机成长技能>() : nullptr) offered.push_back(cell->Addinfo);
+  ASSERT_GE(offered.size(), 3u);
+  ASSERT_TRUE(offered[0] != offered[1] && offered[1] != offered[2] && offered[0] != offered[2]);
+  // The middle card is the cheapest; the merit reaches it and nothing dearer.
+  const int levels[] = {6, 3, 5};
+  for (int i = 0; i < 3; ++i) offered[i]->Lv_int = levels[i];
+  for (size_t i = 3; i < offered.size(); ++i) offered[i]->Lv_int = 9;
+  const float price = Cell随机成长技能::Get技能价格(3);
+  save.Playerinfo().gx杀敌功勋点0 = price + 1;
+  save.Playerinfo().gx杀敌功勋点1 = 0;
+  Frames(120);
+  EXPECT_EQ(offered[1]->Lv_int, 4) << "the cheapest card was bought";
+  EXPECT_EQ(offered[0]->Lv_int, 6);
+  EXPECT_EQ(offered[2]->Lv_int, 5);
+  EXPECT_NEAR(save.Playerinfo().gx杀敌功勋点0 + save.Playerinfo().gx杀敌功勋点1, 1.0f, 1e-3f);
+  EXPECT_EQ(wl::Time::timeScale(), 1);
 }
 
 }  // namespace
