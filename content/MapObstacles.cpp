@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/SeeThroughObstacle.h"
 #include "content/StageDepthSort.h"
 #include "enemies/Obstacled.h"
 #include "engine/GameObject.h"
@@ -45,6 +46,7 @@ void StandPicture(const StageLayout& stage, const char* picture, wl::GameObject*
   const float rise = sr->sprite ? sr->sprite->worldSize().y * sr->sprite->pivot.y * scale : 0;
   obj->transform().SetLocalPosition({footLocal.x, footLocal.y + rise, DepthOfFoot(footWorldY)});
   obj->transform().SetLocalScale({scale, scale, 1});
+  obj->AddComponent<SeeThroughObstacle>()->footWorldY = footWorldY;
 }
 
 // An obstacle object at the middle of its solid base, scaled as a whole.
