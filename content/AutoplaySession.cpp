@@ -27,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
 #include "ui/UIManager.h"
+#include "world/SceneServices.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ class TemporarySaveFolder {
 // clears it, plus the crowd simulator and the seeded generator.
 void StartFromNothing(uint64_t seed) {
   wl::Engine::Get().Reset();
-  EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-  TimerManager::GetInstance().Clear_Time_Interval();
-  PoolMgr::GetInstance().ClearAll清空缓存池();
-  UIManager::GetInstance().OnDestroy清空面板销毁所有面板();
+  ClearSceneServices();
   RVO::RVO动态避障器管理器Mgr::Instance().Clear();
   GameDateMgr玩家数据管理::GetInstance().is等待玩完成家天赋选取 = false;
   wl::Input::Reset();

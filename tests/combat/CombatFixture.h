@@ -30,6 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "ui/UIManager.h"
+#include "world/SceneServices.h"
 
 namespace combat_test {
 
@@ -46,13 +47,10 @@ class CombatFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     wl::Engine::Get().Reset();
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-    TimerManager::GetInstance().Clear_Time_Interval();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
+    ClearSceneServices();
     RegisterLoadingTemplates();
     RegisterPlayerPrefab();
     RegisterTextPrefabs();
-    UIManager::GetInstance().OnDestroy清空面板销毁所有面板();
     const auto dir = std::filesystem::path(::testing::TempDir()) / "wulin_combat";
     std::filesystem::create_directories(dir);
     wl::Device::SetPersistentDataPath(dir.string());

@@ -33,6 +33,7 @@
 #include "ui/UIManager.h"
 #include "world/CameraManger.h"
 #include "world/MiniMapCameraManger.h"
+#include "world/SceneServices.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ class StageSceneTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     wl::Engine::Get().Reset();
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-    TimerManager::GetInstance().Clear_Time_Interval();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
-    UIManager::GetInstance().OnDestroy清空面板销毁所有面板();
+    ClearSceneServices();
     Crowd().Clear();
     wl::Random::Seed(7);
     RegisterContent();

@@ -6,14 +6,13 @@
 #include "core/PoolMgr.h"
 #include "core/TimerManager.h"
 #include "engine/Engine.h"
+#include "world/SceneServices.h"
 
 class CoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     wl::Engine::Get().Reset();
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-    TimerManager::GetInstance().Clear_Time_Interval();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
+    ClearSceneServices();
   }
   static void Step(int frames = 1) { wl::Engine::Get().RunFrames(frames, 1 / 60.f); }
 };

@@ -13,6 +13,8 @@
 #include "engine/Random.h"
 #include "items/ItemMgr.h"
 
+using namespace std::string_literals;
+
 namespace {
 wl::Json Reread(const std::string& text) { return wl::Json::parse(text); }
 }  // namespace
@@ -29,7 +31,7 @@ TEST(JsonWriter, WritesWhatTheGeneralWriterWritesWhenNoFloatIsInvolved) {
       std::int64_t{-1},
       "",
       "强身健体 ★ 🗡",
-      std::string("quote \" backslash \\ slash / controls \b\f\n\r\t \x01\x1f\x7f nul \0 end", 54),
+      "quote \" backslash \\ slash / controls \b\f\n\r\t \x01\x1f\x7f nul \0 end"s,
       wl::Json::parse("{\"b\":[1,{\"c\":null}],\"a\":\"x\",\"名字\":false}"),
   };
   for (const auto& value : cases) EXPECT_EQ(JsonWriter::Write(value), value.dump()) << value.dump();
@@ -37,8 +39,9 @@ TEST(JsonWriter, WritesWhatTheGeneralWriterWritesWhenNoFloatIsInvolved) {
 
 TEST(JsonWriter, FloatsReadBackToTheSameFloat) {
   wl::Engine::Get().Reset();
-  const float values[] = {0.0f,     -0.0f,   1.0f,     0.1f,    0.55f,   1.75f,     0.0301f,  1.5214896f,
-                          1e20f,    1e-20f,  123456.f, 3.0e38f, -2.5f,   16777216.f, 1.4e-45f, std::numeric_limits<float>::max()};
+  const float values[] = {
+      0.0f,  -0.0f,  1.0f,     0.1f,    0.55f, 1.75f,      0.0301f,  1.5214896f,
+      1e20f, 1e-20f, 123456.f, 3.0e38f, -2.5f, 16777216.f, 1.4e-45f, std::numeric_limits<float>::max()};
   for (float v : values) {
     const std::string text = JsonWriter::Write(wl::Json(v));
     const wl::Json back = Reread(text);
@@ -53,8 +56,12 @@ TEST(JsonWriter, FloatsReadBackToTheSameFloat) {
 
 TEST(JsonWriter, BadUtf8BecomesTheReplacementCharacter) {
   wl::Engine::Get().Reset();
-  const std::string text = JsonWriter::Write(wl::Json(std::string("a\xFF" "b\xE4\xB8")));
-  EXPECT_EQ(Reread(text).get<std::string>(), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+  const std::string text =
+      JsonWriter::Write(wl::Json(std::string("a\xFF"
+                                             "b\xE4\xB8")));
+  EXPECT_EQ(Reread(text).get<std::string>(),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(JsonWriter, SavesReadBackUnchanged) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/Action.h"
 #include "content/LevelUpPanels.h"
+#include "core/Action.h"
 #include "core/EventCenter.h"
 #include "data/GameDateMgr.h"
 #include "enemies/RVO/RvoSimulator.h"
@@ -11,8 +11,8 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "skills/PanelWJ.h"
-#include "ui/UIManager.h"
 #include "tests/data/TestDataDir.h"
+#include "ui/UIManager.h"
 
 namespace {
 class ProgressionTest : public ::testing::Test {

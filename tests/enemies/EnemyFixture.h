@@ -29,6 +29,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "world/SceneServices.h"
 
 namespace enemy_test {
 
@@ -38,9 +39,7 @@ class EnemyFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     wl::Engine::Get().Reset();
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-    TimerManager::GetInstance().Clear_Time_Interval();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
+    ClearSceneServices();
     Sim().Clear();
     const auto dir = std::filesystem::temp_directory_path() / "wulin-enemies-tests";
     std::filesystem::create_directories(dir);

@@ -28,6 +28,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIRect.h"
 #include "ui/UIManager.h"
+#include "world/SceneServices.h"
 
 namespace platform_test {
 
@@ -50,13 +51,10 @@ class PlatformFixture : public ::testing::Test {
     backend_ = backend.get();
     wl::Engine::Get().SetBackend(std::move(backend));
     wl::Screen::SetSize(1920, 1080);
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-    TimerManager::GetInstance().Clear_Time_Interval();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
+    ClearSceneServices();
     RegisterLoadingTemplates();
     RegisterAdvertPanel();
     RegisterTipTemplate();
-    UIManager::GetInstance().OnDestroy清空面板销毁所有面板();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = std::filesystem::temp_directory_path() /
               ("wulin-" + std::string(test->test_suite_name()) + "-" + test->name());

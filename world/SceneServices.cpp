@@ -1,0 +1,13 @@
+#include "world/SceneServices.h"
+
+#include "core/EventCenter.h"
+#include "core/PoolMgr.h"
+#include "core/TimerManager.h"
+#include "ui/UIManager.h"
+
+void ClearSceneServices() {
+  TimerManager::GetInstance().Clear_Time_Interval();
+  PoolMgr::GetInstance().ClearAll清空缓存池();
+  UIManager::GetInstance().OnDestroy清空面板销毁所有面板();
+  EventCenter事件监听::GetInstance().ClearAll清空所有事件();
+}
