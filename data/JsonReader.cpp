@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/Utf8.h"
+
 namespace {
 
 // Deeper nesting than any table or save is refused instead of running out of stack.
@@ -184,36 +186,6 @@ class Reader {
       out += static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
-  // Length of the well-formed UTF-8 sequence (not a surrogate) at i, or 0.
-  size_t Utf8Length(size_t i) const {
-    const auto b = [&](size_t k) { return static_cast<uint8_t>(s_[k]); };
-    const uint8_t lead = b(i);
-    size_t n;
-    char32_t cp, minimum;
-    if ((lead & 0xE0) == 0xC0) {
-      n = 2;
-      cp = lead & 0x1F;
-      minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      n = 3;
-      cp = lead & 0x0F;
-      minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      n = 4;
-      cp = lead & 0x07;
-      minimum = 0x10000;
-    } else {
-      return 0;
-    }
-    if (i + n > s_.size()) return 0;
-    for (size_t k = 1; k < n; ++k) {
-      if ((b(i + k) & 0xC0) != 0x80) return 0;
-      cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
-  }
-
   bool String(std::string& out) {
     ++i_;  // the opening quote
     for (;;) {
@@ -223,7 +195,7 @@ class Reader {
         if (c == '"' || c == '\\' || c < 0x20) break;
         if (c < 0x80) {
           ++i_;
-        } else if (const size_t n = Utf8Length(i_)) {
+        } else if (const size_t n = Utf8Length(s_, i_)) {
           i_ += n;
         } else {
           return Fail("ill-formed UTF-8 in a string");
