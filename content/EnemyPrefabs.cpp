@@ -1,5 +1,7 @@
 #include "content/EnemyPrefabs.h"
 
+#include "content/FigureScale.h"
+#include "content/StageDepthSort.h"
 #include "enemies/Agent.h"
 #include "enemies/EnemyAttackRange.h"
 #include "enemies/EnemyController.h"
@@ -22,7 +24,8 @@ struct EnemyLook {
   wl::Color labelColor;
 };
 
-constexpr int kBodyOrder = 0;
+// Same order as the hero and obstacles, so all three are drawn by the depth of their feet.
+constexpr int kBodyOrder = kStandingSortingOrder;
 constexpr int kBarOrder = 20;  // over every enemy body
 
 wl::SpriteRenderer* AddSprite(wl::GameObject* obj, const std::string& picture, int order) {
@@ -65,6 +68,7 @@ wl::GameObject* BuildEnemy(const std::string& name, const EnemyLook& look) {
   auto* enemy = root->AddComponent<EnemyController显示控制器>();
 
   wl::GameObject* picture = wl::GameObject::Create("BodySpr", root);
+  picture->transform().SetLocalScale({kFigureScale, kFigureScale, 1});
   auto* sprite = AddSprite(picture, "美术资源/EnemyIcon/1001近战/1001001", kBodyOrder);
   sprite->color = look.tint;
   enemy->spr = sprite;

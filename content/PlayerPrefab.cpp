@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/FigureScale.h"
 #include "combat/Dash.h"
 #include "combat/Player_.h"
 #include "combat/Player_Attack.h"
@@ -46,7 +47,10 @@ wl::SpriteRenderer* AddSprite(wl::GameObject* obj, const std::string& picture, i
 // Figures stand on their feet, so the body rests exactly on the root while drawn above it.
 std::shared_ptr<wl::Texture> Standing(const std::string& path) {
   auto t = wl::Resources::Load<wl::Texture>(path);
-  if (t) t->pivot = {0.5f, kFeetPivot};
+  if (t) {
+    t->pivot = {0.5f, kFeetPivot};
+    t->pixelsPerUnit = wl::Texture::kDefaultPixelsPerUnit / kFigureScale;
+  }
   return t;
 }
 
@@ -79,8 +83,8 @@ wl::GameObject* BuildBody(wl::GameObject* root, Player_显示控制器& display)
 
   for (auto [name, x, left] : {std::tuple{"L_WQ左手武器", 0.14f, true}, std::tuple{"R_WQ右手武器", -0.14f, false}}) {
     wl::GameObject* hand = wl::GameObject::Create(name, body);
-    hand->transform().SetLocalPosition({x, 0.22f, 0});
-    hand->transform().SetLocalScale({0.3f, 0.3f, 1});
+    hand->transform().SetLocalPosition({x * kFigureScale, 0.22f * kFigureScale, 0});
+    hand->transform().SetLocalScale({0.3f * kFigureScale, 0.3f * kFigureScale, 1});
     auto* weapon = hand->AddComponent<wl::SpriteRenderer>();
     weapon->sortingOrder = kHandOrder;
     weapon->SetEnabled(false);  // shown once a weapon is worn
@@ -124,7 +128,7 @@ wl::GameObject* BuildPlayer() {
   shadow->AddComponent<Shadow脚底影子控制>()->playerBody = body;
 
   wl::GameObject* top = wl::GameObject::Create("Top头顶PZpos", root);
-  top->transform().SetLocalPosition({0, 0.72f, 0});
+  top->transform().SetLocalPosition({0, 0.72f * kFigureScale, 0});
   display->Top头顶PZpos = top;
 
   wl::GameObject* attackRing = BuildRing(root, "AttackRange", "FW攻击范围", kAttackRangeUnit, {0.85f, 0.2f, 0.15f, 0.12f});
@@ -137,7 +141,7 @@ wl::GameObject* BuildPlayer() {
   display->FW拾取范围 = pickupRing->GetComponent<wl::SpriteRenderer>();
 
   wl::GameObject* firpos = wl::GameObject::Create("Firpos", root);
-  firpos->transform().SetLocalPosition({0, 0.27f, 0});
+  firpos->transform().SetLocalPosition({0, 0.27f * kFigureScale, 0});
   display->Firpos = firpos;
 
   // The indicator's -x is its pointing axis; the picture points along +x, so it is turned over
@@ -151,7 +155,7 @@ wl::GameObject* BuildPlayer() {
   display->FIR攻击指示器 = indicator;
 
   wl::GameObject* bar = wl::GameObject::Create("HPtiao", root);
-  bar->transform().SetLocalPosition({0, 0.8f, 0});
+  bar->transform().SetLocalPosition({0, 0.72f * kFigureScale, 0});
   bar->transform().SetLocalScale({0.36f, 0.45f, 1});
   AddSprite(bar, "美术资源/UI/Bar/底", kBarOrder);
   wl::GameObject* fill = wl::GameObject::Create("Fill", bar);

@@ -71,7 +71,7 @@ void EnemyController显示控制器::Init初始化信息(std::shared_ptr<EnemyIn
 void EnemyController显示控制器::摆放头顶显示() {
   wl::SpriteRenderer* body = spr.get();
   if (!body || !body->sprite) return;
-  const float height = body->sprite->worldSize().y;
+  const float height = body->sprite->worldSize().y * body->transform().localScale().y;
   body->transform().SetLocalPosition({0, height * body->sprite->pivot.y, 0});
   const float head = height * kHeadHeight;
   if (SpriteBar血条* bar = HPtiao.get()) bar->transform().SetLocalPosition({0, head, 0});
