@@ -22,6 +22,9 @@ struct RoutineState {
   float progress = 0;
   bool done = false, running = false, stopRequested = false;
 
+  ~RoutineState() {
+    if (h) h.destroy();  // a routine still waiting when the scheduler lets go
+  }
   void Wait(WaitKind k) {
     wait = k;
     frame = Time::frameCount();
@@ -183,7 +186,7 @@ RoutineHandle Routines::Start(Routine r, Component* owner) {
   }
   auto s = std::make_shared<RoutineState>();
   s->h = r.Release();
-  s->h.promise().state = s;
+  s->h.promise().state = s.get();
   s->hasOwner = owner != nullptr;
   s->owner = owner;
   if (owner) {

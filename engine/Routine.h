@@ -51,7 +51,7 @@ enum class WaitKind { None, Frame, Fixed, GameTime, RealTime, Condition, Other }
 class Routine {
  public:
   struct promise_type {
-    std::shared_ptr<RoutineState> state;  // set when started
+    RoutineState* state = nullptr;  // set when started; the state owns this frame
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
