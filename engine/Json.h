@@ -7,6 +7,7 @@
 //
 // Reading keeps the constructor value of a missing field and ignores unknown keys.
 #include <cstdint>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -35,6 +36,7 @@ std::string ToJsonText(const T& record, int indent = -1) {
 
 // Fields are appended in order: names are unique, so no lookup is needed (saves stay fast).
 #define WL_JSON_PUT_FIELD(f) nlohmann_json_o.emplace_back(#f, ::wl::Json(nlohmann_json_t.f));
+#define WL_JSON_FIELD_NAME(f) #f,
 #define WL_JSON_GET_FIELD(f) \
   if (auto it = nlohmann_json_j.find(#f); it != nlohmann_json_j.end()) it->get_to(nlohmann_json_t.f);
 
@@ -42,6 +44,10 @@ std::string ToJsonText(const T& record, int indent = -1) {
   inline void to_json(::wl::Json& nlohmann_json_j, const Type& nlohmann_json_t) {                  \
     nlohmann_json_j = ::wl::Json::object();                                                        \
     auto& nlohmann_json_o = nlohmann_json_j.get_ref<::wl::Json::object_t&>();                      \
+    /* Reserved up front: growing would copy every value already placed. */                      \
+    constexpr const char* nlohmann_json_names[] = {                                               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WL_JSON_FIELD_NAME, __VA_ARGS__))};               \
+    nlohmann_json_o.reserve(std::size(nlohmann_json_names));                                       \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WL_JSON_PUT_FIELD, __VA_ARGS__))                      \
   }                                                                                                \
   inline void from_json(const ::wl::Json& nlohmann_json_j, Type& nlohmann_json_t) {                \
