@@ -83,10 +83,10 @@ int RVO动态避障器管理器Mgr::addAgent添加物体(Vector2 position) {
   return appendAgent(agent);
 }
 
-int RVO动态避障器管理器Mgr::addAgent(Vector2 position, float neighborDist, int maxNeighbors, float timeHorizon,
-                                    float timeHorizonObst, float radius, float maxSpeed, Vector2 velocity) {
+namespace {
+Agent MakeAgent(float neighborDist, int maxNeighbors, float timeHorizon, float timeHorizonObst, float radius,
+                float maxSpeed, Vector2 velocity) {
   Agent agent;
-  agent.position_ = position;
   agent.velocity_ = velocity;
   agent.neighborDist_ = neighborDist;
   agent.maxNeighbors_ = maxNeighbors;
@@ -94,20 +94,20 @@ int RVO动态避障器管理器Mgr::addAgent(Vector2 position, float neighborDis
   agent.timeHorizonObst_ = timeHorizonObst;
   agent.radius_ = radius;
   agent.maxSpeed_ = maxSpeed;
+  return agent;
+}
+}  // namespace
+
+int RVO动态避障器管理器Mgr::addAgent(Vector2 position, float neighborDist, int maxNeighbors, float timeHorizon,
+                                    float timeHorizonObst, float radius, float maxSpeed, Vector2 velocity) {
+  Agent agent = MakeAgent(neighborDist, maxNeighbors, timeHorizon, timeHorizonObst, radius, maxSpeed, velocity);
+  agent.position_ = position;
   return appendAgent(agent);
 }
 
 void RVO动态避障器管理器Mgr::setAgentDefaults(float neighborDist, int maxNeighbors, float timeHorizon,
                                              float timeHorizonObst, float radius, float maxSpeed, Vector2 velocity) {
-  Agent agent;
-  agent.velocity_ = velocity;
-  agent.neighborDist_ = neighborDist;
-  agent.maxNeighbors_ = maxNeighbors;
-  agent.timeHorizon_ = timeHorizon;
-  agent.timeHorizonObst_ = timeHorizonObst;
-  agent.radius_ = radius;
-  agent.maxSpeed_ = maxSpeed;
-  defaultAgent_ = agent;
+  defaultAgent_ = MakeAgent(neighborDist, maxNeighbors, timeHorizon, timeHorizonObst, radius, maxSpeed, velocity);
 }
 
 void RVO动态避障器管理器Mgr::deleteAgent(int agentNo) { agent(agentNo).needDelete_ = true; }

@@ -17,7 +17,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kIcon = 128;
+constexpr int kIcon = kEquipmentIconSize;
 
 Rgba fabricOf(const TierLook& look) { return shade(look.tassel, 0.1f); }
 
@@ -197,28 +197,12 @@ void drawBoots(Image& img, const TierLook& look) {
     }
 }
 
-struct ArmourKind {
-    const char* name;
-    std::function<void(Image&, const TierLook&)> draw;
-};
-
 }  // namespace
 
 void addArmourIcons(Catalog& catalog) {
-    const std::vector<ArmourKind> kinds{
+    const std::vector<EquipmentKind> kinds{
         {"头盔", drawHelmet}, {"衣服", drawRobe}, {"项链", drawNecklace}, {"腰带", drawBelt}, {"靴子", drawBoots}};
-    for (const ArmourKind& kind : kinds) {
-        for (int tier = 1; tier <= kEquipmentTiers; ++tier) {
-            catalog.addPicture("美术资源/ZBicon/装备/" + std::string(kind.name) + "/" + std::to_string(tier),
-                               [draw = kind.draw, tier] {
-                                   Image img(kIcon, kIcon);
-                                   const TierLook look = tierLook(tier);
-                                   draw(img, look);
-                                   finishIcon(img, look);
-                                   return img;
-                               });
-        }
-    }
+    addEquipmentIcons(catalog, "美术资源/ZBicon/装备/", kinds);
 }
 
 }  // namespace assetgen

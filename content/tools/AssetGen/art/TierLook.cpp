@@ -3,6 +3,7 @@
 #include "core/Effects.h"
 #include "core/Fill.h"
 #include "core/Palette.h"
+#include "gen/Catalog.h"
 
 namespace assetgen {
 
@@ -56,6 +57,20 @@ void finishIcon(Image& icon, const TierLook& look) {
             fill(icon, polygon({s + Vec2{0.0f, -8.0f}, s + Vec2{1.6f, -1.6f}, s + Vec2{8.0f, 0.0f}, s + Vec2{1.6f, 1.6f},
                                 s + Vec2{0.0f, 8.0f}, s + Vec2{-1.6f, 1.6f}, s + Vec2{-8.0f, 0.0f}, s + Vec2{-1.6f, -1.6f}}),
                  palette::white);
+        }
+    }
+}
+
+void addEquipmentIcons(Catalog& catalog, const std::string& prefix, const std::vector<EquipmentKind>& kinds) {
+    for (const EquipmentKind& kind : kinds) {
+        for (int tier = 1; tier <= kEquipmentTiers; ++tier) {
+            catalog.addPicture(prefix + kind.name + "/" + std::to_string(tier), [draw = kind.draw, tier] {
+                Image img(kEquipmentIconSize, kEquipmentIconSize);
+                const TierLook look = tierLook(tier);
+                draw(img, look);
+                finishIcon(img, look);
+                return img;
+            });
         }
     }
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/Color.h"
 #include "core/Image.h"
 
 namespace assetgen {
+
+class Catalog;
 
 // How an equipment tier (1..8, by generation level) reads at a glance:
 // metal, gem and tassel colours, how many ornaments and whether it glows.
@@ -20,6 +26,15 @@ struct TierLook {
 };
 
 constexpr int kEquipmentTiers = 8;
+constexpr int kEquipmentIconSize = 128;
+
+// One kind of weapon or armour: its name in the icon path and how to draw it at a tier.
+struct EquipmentKind {
+    const char* name;
+    std::function<void(Image&, const TierLook&)> draw;
+};
+// Registers prefix + kind + "/" + tier for every kind and tier, each finished the same way.
+void addEquipmentIcons(Catalog& catalog, const std::string& prefix, const std::vector<EquipmentKind>& kinds);
 
 TierLook tierLook(int tier);
 // Ink outline, tier halo and (top tier) sparkles, shared by every icon.

@@ -19,7 +19,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kIcon = 128;
+constexpr int kIcon = kEquipmentIconSize;
 const Axis kDiagonal{{28.0f, 96.0f}, {112.0f, 12.0f}};
 
 Paint metalAcross(const Axis& axis, float along, float half, Rgba metal, Rgba dark) {
@@ -173,28 +173,12 @@ void drawAnqi(Image& img, const TierLook& look) {
     }
 }
 
-struct WeaponKind {
-    const char* name;
-    std::function<void(Image&, const TierLook&)> draw;
-};
-
 }  // namespace
 
 void addWeaponIcons(Catalog& catalog) {
-    const std::vector<WeaponKind> kinds{{"剑", drawJian}, {"刀", drawDao},     {"棍", drawGun},
+    const std::vector<EquipmentKind> kinds{{"剑", drawJian}, {"刀", drawDao},     {"棍", drawGun},
                                         {"弓", drawGong}, {"法杖", drawFazhang}, {"暗器", drawAnqi}};
-    for (const WeaponKind& kind : kinds) {
-        for (int tier = 1; tier <= kEquipmentTiers; ++tier) {
-            catalog.addPicture("美术资源/ZBicon/武器/" + std::string(kind.name) + "/" + std::to_string(tier),
-                               [draw = kind.draw, tier] {
-                                   Image img(kIcon, kIcon);
-                                   const TierLook look = tierLook(tier);
-                                   draw(img, look);
-                                   finishIcon(img, look);
-                                   return img;
-                               });
-        }
-    }
+    addEquipmentIcons(catalog, "美术资源/ZBicon/武器/", kinds);
 }
 
 }  // namespace assetgen
