@@ -1,10 +1,9 @@
 #include "content/DropPrefabs.h"
 
-#include <string>
-
+#include "content/kit/WorldKit.h"
+#include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "items/ItemDrop.h"
@@ -19,53 +18,34 @@ namespace {
 constexpr int kGlowOrder = 4;  // drops lie under the bodies that walk over them
 constexpr int kIconOrder = 5;
 
-wl::SpriteRenderer* AddSprite(wl::GameObject* parent, const char* name, int order) {
-  wl::GameObject* obj = wl::GameObject::Create(name, parent);
-  auto* sprite = obj->AddComponent<wl::SpriteRenderer>();
-  sprite->sortingOrder = order;
-  return sprite;
-}
-
-wl::SpriteRenderer* AddSprite(wl::GameObject* parent, const char* name, const std::string& picture, int order) {
-  wl::SpriteRenderer* sprite = AddSprite(parent, name, order);
-  sprite->SetSprite(picture);
-  return sprite;
-}
-
 // Glow, icon and label are set again by every Initialized初始化; the trigger meets the pickup range.
 wl::GameObject* BuildDrop() {
   wl::GameObject* root = wl::GameObject::Create("Item掉落物品");
-  auto* trigger = root->AddComponent<wl::CircleCollider2D>();
-  trigger->isTrigger = true;
-  trigger->radius = 0.2f;
+  kit::Trigger(root, 0.2f);
   auto* drop = root->AddComponent<Item掉落管理器导入信息>();
   root->AddComponent<Item拾取物品控制器>();
 
-  wl::SpriteRenderer* glow = AddSprite(root, "FX火", "美术资源/UI/item/光晕", kGlowOrder);
+  wl::SpriteRenderer* glow = kit::SpriteChild(root, "FX火", ResourcePaths::kItem光晕, kGlowOrder);
   glow->transform().SetLocalScale({0.5f, 0.5f, 1});
   drop->FX火 = glow;
-  drop->ItemIcon = AddSprite(root, "ItemIcon", Item掉落管理器导入信息::Path_经验球图片, kIconOrder);
+  drop->ItemIcon = kit::SpriteChild(root, "ItemIcon", Item掉落管理器导入信息::Path_经验球图片, kIconOrder);
 
-  wl::GameObject* label = wl::GameObject::Create("ItemName", root);
-  label->transform().SetLocalPosition({0, -0.3f, 0});
-  auto* text = label->AddComponent<wl::TextMesh>();
-  text->characterSize = 0.14f;
-  drop->ItemName = text;
+  wl::TextMesh* name = kit::WorldText(root, "ItemName", 0.14f);
+  name->transform().SetLocalPosition({0, -0.3f, 0});
+  drop->ItemName = name;
   return root;
 }
 
 // Collected through its box trigger once it has landed; its icon casts a copy as a shadow.
 wl::GameObject* BuildMapItem() {
   wl::GameObject* root = wl::GameObject::Create("Item地图物品");
-  auto* box = root->AddComponent<wl::BoxCollider2D>();
-  box->isTrigger = true;
-  box->size = {0.4f, 0.4f};
+  kit::BoxTrigger(root, {0.4f, 0.4f});
   root->AddComponent<Item丢出物品>();
   root->AddComponent<Item地图物品碰撞拾取组件>();
 
-  wl::SpriteRenderer* icon = AddSprite(root, "Icon", "美术资源/UI/item/DD1", kIconOrder);
+  wl::SpriteRenderer* icon = kit::SpriteChild(root, "Icon", ResourcePaths::kItemDD1, kIconOrder);
   icon->transform().SetLocalScale({0.25f, 0.25f, 1});
-  wl::SpriteRenderer* shadow = AddSprite(root, "Shadow", kGlowOrder);
+  wl::SpriteRenderer* shadow = kit::SpriteChild(root, "Shadow", "", kGlowOrder);
   shadow->transform().SetLocalPosition({0, -0.08f, 0});
   shadow->transform().SetLocalScale({0.25f, 0.1f, 1});
   shadow->gameObject().AddComponent<ItemShaow>()->itemsprite = icon;

@@ -2,10 +2,11 @@
 
 #include "content/FigureScale.h"
 #include "content/StageDepthSort.h"
+#include "content/kit/WorldKit.h"
+#include "core/ResourcePaths.h"
 #include "enemies/Agent.h"
 #include "enemies/EnemyAttackRange.h"
 #include "enemies/EnemyController.h"
-#include "enemies/SpriteBar.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider2D.h"
@@ -28,31 +29,6 @@ struct EnemyLook {
 constexpr int kBodyOrder = kStandingSortingOrder;
 constexpr int kBarOrder = 20;  // over every enemy body
 
-wl::SpriteRenderer* AddSprite(wl::GameObject* obj, const std::string& picture, int order) {
-  auto* sr = obj->AddComponent<wl::SpriteRenderer>();
-  sr->SetSprite(picture);
-  sr->sortingOrder = order;
-  return sr;
-}
-
-// Back, a pale trailing fill and the red fill, left-anchored, over the enemy's head.
-void BuildBars(wl::GameObject* root, EnemyController显示控制器& enemy) {
-  wl::GameObject* bar = wl::GameObject::Create("HPtiao", root);
-  bar->transform().SetLocalScale({0.42f, 0.5f, 1});
-  AddSprite(bar, "美术资源/UI/Bar/底", kBarOrder);
-  wl::GameObject* trail = wl::GameObject::Create("midHptiao", bar);
-  AddSprite(trail, "美术资源/UI/Bar/血条", kBarOrder + 1)->color = {1, 0.9f, 0.6f, 0.8f};
-  wl::GameObject* fill = wl::GameObject::Create("Fill", bar);
-  auto* fillSprite = AddSprite(fill, "美术资源/UI/Bar/血条", kBarOrder + 2);
-
-  auto* health = bar->AddComponent<SpriteBar血条>();
-  health->fill = fillSprite;
-  auto* trailing = bar->AddComponent<SpriteBar血条>();
-  trailing->fill = trail->GetComponent<wl::SpriteRenderer>();
-  enemy.HPtiao = health;
-  enemy.midHptiao = trailing;
-}
-
 wl::GameObject* BuildEnemy(const std::string& name, const EnemyLook& look) {
   wl::GameObject* root = wl::GameObject::Create(name);
   root->SetTag("Enemy");
@@ -69,25 +45,24 @@ wl::GameObject* BuildEnemy(const std::string& name, const EnemyLook& look) {
 
   wl::GameObject* picture = wl::GameObject::Create("BodySpr", root);
   picture->transform().SetLocalScale({kFigureScale, kFigureScale, 1});
-  auto* sprite = AddSprite(picture, "美术资源/EnemyIcon/1001近战/1001001", kBodyOrder);
+  auto* sprite = kit::Sprite(picture, ResourcePaths::EnemyPicture(1), kBodyOrder);
   sprite->color = look.tint;
   enemy->spr = sprite;
 
-  BuildBars(root, *enemy);
+  // A pale trailing fill follows the red one down, over every enemy body.
+  const kit::HealthBar bar = kit::BuildHealthBar(root, {0, 0, 0}, {0.42f, 0.5f, 1}, kBarOrder, true);
+  enemy->HPtiao = bar.fill;
+  enemy->midHptiao = bar.trail;
 
-  wl::GameObject* label = wl::GameObject::Create("LvText", root);
-  auto* text = label->AddComponent<wl::TextMesh>();
-  text->characterSize = 0.22f;
-  text->color = look.labelColor;
-  enemy->LvText = text;
+  wl::TextMesh* level = kit::WorldText(root, "LvText", 0.22f);
+  level->color = look.labelColor;
+  enemy->LvText = level;
 
   // A unit circle scaled by the attack radius round the body; the player's body entering it is
   // in reach.
   wl::GameObject* reach = wl::GameObject::Create("攻击半径spr", root);
   reach->transform().SetLocalPosition({0, 0.22f, 0});
-  auto* trigger = reach->AddComponent<wl::CircleCollider2D>();
-  trigger->isTrigger = true;
-  trigger->radius = 1;
+  kit::Trigger(reach, 1);
   enemy->攻击半径spr = reach;
   enemy->Enemy攻击范围检测 = reach->AddComponent<Enemy攻击范围检测>();
   return root;

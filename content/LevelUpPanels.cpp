@@ -4,18 +4,18 @@
 
 #include "content/MapGround.h"
 #include "content/StageLayout.h"
+#include "content/kit/UiKit.h"
 #include "core/MonoMgr.h"
+#include "core/ResourcePaths.h"
 #include "data/GameDateMgr.h"
 #include "data/JsonMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIRect.h"
@@ -33,9 +33,8 @@ const std::string kChoice = "PanelWJ随机成长技能面板";
 const std::string kList = "PanelJn玩家天赋技能成长";
 const std::string kCardPath = kPanels + kChoice + "/Cell随机成长技能";
 const std::string kRowPath = kPanels + kList + "/Cell天赋技能";
-const std::string kArt = "美术资源/UI/";
 // No growth-skill icons are drawn yet; a rune seal stands in.
-const std::string kSkillIconStandIn = kArt + "触发符文/玩家攻击触发";
+const std::string kSkillIconStandIn = ResourcePaths::TriggerRune("玩家攻击触发");
 
 const Color kInk = Color::FromHex("#2B2118");
 const Color kPaper = Color::FromHex("#F2E6CC");
@@ -45,72 +44,38 @@ const Color kGold = Color::FromHex("#E8B84A");
 constexpr Vec2 kCardSize{416, 680};
 constexpr float kCardSpacing = 44;
 
-// An element placed by its centre relative to the parent's centre.
-UIRect* Node(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size) {
-  auto* r = GameObject::Create(name, parent)->AddComponent<UIRect>();
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(centre);
-  return r;
-}
-
-// A picture from the art folder (nine-sliced when a border is given), or a solid colour.
-Image* Picture(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size, const std::string& art,
-               Color fallback, float border = 0) {
-  Image* img = Node(name, parent, centre, size)->gameObject().AddComponent<Image>();
-  img->sprite = art.empty() ? nullptr : Resources::TryLoad<Texture>(art);
-  img->color = img->sprite ? Color::white : fallback;
-  if (border > 0) {
-    img->type = Image::Type::Sliced;
-    img->border = {border, border, border, border};
-  }
-  return img;
-}
-
-Label* Words(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size, const std::string& text,
-             float fontSize, Color color, TextAlignment alignment = TextAlignment::MiddleCenter) {
-  auto* t = Node(name, parent, centre, size)->gameObject().AddComponent<Label>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->color = color;
-  t->alignment = alignment;
-  return t;
+Button* IconButton(const std::string& name, GameObject* parent, Vec2 centre, float size, const std::string& icon) {
+  return kit::IconButton(name, parent, centre, size, icon, size * 0.6f, kCinnabar, kPaper);
 }
 
 Button* MakeButton(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size, const std::string& art,
                    const std::string& caption, float fontSize) {
-  Image* face = Picture(name, parent, centre, size, art, kCinnabar, 32);
-  Words("Text", &face->gameObject(), {0, 0}, size, caption, fontSize, kPaper);
-  return face->gameObject().AddComponent<Button>();
-}
-
-Button* IconButton(const std::string& name, GameObject* parent, Vec2 centre, float size, const std::string& icon) {
-  Image* face = Picture(name, parent, centre, {size, size}, kArt + "Button/圆钮", kCinnabar);
-  Picture("Icon", &face->gameObject(), {0, 0}, {size * 0.6f, size * 0.6f}, kArt + icon, kPaper)->raycastTarget = false;
-  return face->gameObject().AddComponent<Button>();
+  return kit::Button(name, parent, centre, size, art, kCinnabar, 32, {caption, fontSize, kPaper});
 }
 
 // The card: paper with the icon, "name*level级", type and description with the price. The
 // whole card is "btn选择" (its frame shows gold for skill books); "btn切换" and "btn锁定"
 // sit on top of it along the bottom edge.
 GameObject* BuildCard() {
-  GameObject* root = GameObject::Create("Cell随机成长技能");
-  root->AddComponent<UIRect>()->SetSizeDelta(kCardSize);
+  GameObject* root = &kit::Node("Cell随机成长技能", nullptr, {0, 0}, kCardSize)->gameObject();
   const float top = kCardSize.y / 2, bottom = -kCardSize.y / 2;
-  Picture("Bg", root, {0, 0}, kCardSize, kArt + "Panel/面板", kPaper, 48)->raycastTarget = false;
-  Image* frame = Picture("btn选择", root, {0, 0}, kCardSize, kArt + "Panel/品质框", Color::white, 24);
+  kit::Picture("Bg", root, {0, 0}, kCardSize, ResourcePaths::kPanel面板, kPaper, 48)->raycastTarget = false;
+  Image* frame = kit::Picture("btn选择", root, {0, 0}, kCardSize, ResourcePaths::kPanel品质框, Color::white, 24);
   frame->gameObject().AddComponent<Button>();
 
-  Picture("IconBack", root, {0, top - 88}, {136, 136}, kArt + "Panel/格子", kPaper, 24)->raycastTarget = false;
-  Picture("ItemIcon", root, {0, top - 88}, {112, 112}, kSkillIconStandIn, kGold)->raycastTarget = false;
-  Words("ItemName", root, {0, top - 182}, {384, 50}, "", 38, kInk);
-  Words("Item类型", root, {0, top - 224}, {384, 34}, "", 26, kCinnabar);
-  Words("TipsText", root, {0, top - 391}, {368, 290}, "", 26, kInk, TextAlignment::UpperLeft);
-  Words("Text购买", root, {0, bottom + 126}, {384, 28}, "轻触卡片学习", 24, kInk.WithAlpha(0.6f));
+  kit::Picture("IconBack", root, {0, top - 88}, {136, 136}, ResourcePaths::kPanel格子, kPaper, 24)->raycastTarget =
+      false;
+  kit::Picture("ItemIcon", root, {0, top - 88}, {112, 112}, kSkillIconStandIn, kGold)->raycastTarget = false;
+  kit::Text("ItemName", root, {0, top - 182}, {384, 50}, "", 38, kInk);
+  kit::Text("Item类型", root, {0, top - 224}, {384, 34}, "", 26, kCinnabar);
+  kit::Text("TipsText", root, {0, top - 391}, {368, 290}, "", 26, kInk, TextAlignment::UpperLeft);
+  kit::Text("Text购买", root, {0, bottom + 126}, {384, 28}, "轻触卡片学习", 24, kInk.WithAlpha(0.6f));
 
-  MakeButton("btn切换", root, {-98, bottom + 62}, {184, 92}, kArt + "Button/按钮_玉", "换一个", 32);
-  Image* lock = Picture("btn锁定", root, {98, bottom + 62}, {184, 92}, kArt + "Button/按钮", kInk, 32);
-  Picture("Icon锁", &lock->gameObject(), {-50, 0}, {52, 52}, kArt + "Icon/锁", kPaper)->raycastTarget = false;
-  Words("Text锁定", &lock->gameObject(), {22, 0}, {110, 60}, "锁定", 30, kPaper);
+  MakeButton("btn切换", root, {-98, bottom + 62}, {184, 92}, ResourcePaths::kButton按钮_玉, "换一个", 32);
+  Image* lock = kit::Picture("btn锁定", root, {98, bottom + 62}, {184, 92}, ResourcePaths::kButton按钮, kInk, 32);
+  kit::Picture("Icon锁", &lock->gameObject(), {-50, 0}, {52, 52}, ResourcePaths::kIcon锁, kPaper)->raycastTarget =
+      false;
+  kit::Text("Text锁定", &lock->gameObject(), {22, 0}, {110, 60}, "锁定", 30, kPaper);
   lock->gameObject().AddComponent<Button>();
 
   root->AddComponent<Cell随机成长技能>()->默认图标 = kSkillIconStandIn;
@@ -118,24 +83,24 @@ GameObject* BuildCard() {
 }
 
 GameObject* BuildChoicePanel() {
-  GameObject* root = GameObject::Create(kChoice);
-  root->AddComponent<UIRect>();
-  root->AddComponent<Image>()->color = Color(0, 0, 0, 0.55f);  // dims the stage and catches stray taps
+  GameObject* root = &kit::Node(kChoice)->gameObject();
+  kit::Paint(root, "", Color(0, 0, 0, 0.55f));  // dims the stage and catches stray taps
 
-  Image* frame = Picture("Frame", root, {0, 0}, {1880, 1010}, kArt + "Panel/面板_墨", Color::FromHex("#1E1A17"), 48);
+  Image* frame =
+      kit::Picture("Frame", root, {0, 0}, {1880, 1010}, ResourcePaths::kPanel面板_墨, Color::FromHex("#1E1A17"), 48);
   GameObject* f = &frame->gameObject();
-  Words("Title", f, {0, 440}, {1200, 80}, "升级!选择一项成长技能", 60, kGold);
-  Words("Text功勋", f, {700, 440}, {380, 60}, "", 38, kPaper, TextAlignment::MiddleRight);
+  kit::Text("Title", f, {0, 440}, {1200, 80}, "升级!选择一项成长技能", 60, kGold);
+  kit::Text("Text功勋", f, {700, 440}, {380, 60}, "", 38, kPaper, TextAlignment::MiddleRight);
 
-  UIRect* content = Node("content背包格子容器", f, {0, 20}, {kCardSize.x, kCardSize.y});
+  UIRect* content = kit::Node("content背包格子容器", f, {0, 20}, {kCardSize.x, kCardSize.y});
   auto* grid = content->gameObject().AddComponent<GridLayout>();
   grid->cellSize = kCardSize;
   grid->spacing = {kCardSpacing, 0};
   grid->fitHeight = false;
 
-  MakeButton("Btn技能总览", f, {-560, -422}, {340, 104}, kArt + "Button/按钮_玉", "技能总览", 42);
-  MakeButton("BtnOne", f, {0, -422}, {340, 104}, kArt + "Button/按钮", "放弃选择", 42);
-  MakeButton("BtnAll", f, {560, -422}, {420, 104}, kArt + "Button/按钮", "看广告 全部升级", 42);
+  MakeButton("Btn技能总览", f, {-560, -422}, {340, 104}, ResourcePaths::kButton按钮_玉, "技能总览", 42);
+  MakeButton("BtnOne", f, {0, -422}, {340, 104}, ResourcePaths::kButton按钮, "放弃选择", 42);
+  MakeButton("BtnAll", f, {560, -422}, {420, 104}, ResourcePaths::kButton按钮, "看广告 全部升级", 42);
 
   auto* panel = root->AddComponent<PanelWJ随机成长技能面板>();
   panel->Item预制体 = kCardPath;
@@ -145,30 +110,29 @@ GameObject* BuildChoicePanel() {
 
 // A row of the list: icon, name, level in stars and the description.
 GameObject* BuildRow() {
-  GameObject* root = GameObject::Create("Cell天赋技能");
-  root->AddComponent<UIRect>()->SetSizeDelta({1480, 150});
-  Picture("Bg", root, {0, 0}, {1480, 150}, kArt + "Panel/面板", kPaper, 48)->raycastTarget = false;
-  Picture("ItemIcon", root, {-660, 0}, {110, 110}, kSkillIconStandIn, kGold)->raycastTarget = false;
-  Words("ItemName", root, {-480, 22}, {220, 50}, "", 38, kInk, TextAlignment::MiddleLeft);
-  Words("LvText", root, {-480, -30}, {220, 44}, "", 32, kCinnabar, TextAlignment::MiddleLeft);
-  Words("TipsText", root, {230, 0}, {1140, 130}, "", 27, kInk, TextAlignment::MiddleLeft);
+  GameObject* root = &kit::Node("Cell天赋技能", nullptr, {0, 0}, {1480, 150})->gameObject();
+  kit::Picture("Bg", root, {0, 0}, {1480, 150}, ResourcePaths::kPanel面板, kPaper, 48)->raycastTarget = false;
+  kit::Picture("ItemIcon", root, {-660, 0}, {110, 110}, kSkillIconStandIn, kGold)->raycastTarget = false;
+  kit::Text("ItemName", root, {-480, 22}, {220, 50}, "", 38, kInk, TextAlignment::MiddleLeft);
+  kit::Text("LvText", root, {-480, -30}, {220, 44}, "", 32, kCinnabar, TextAlignment::MiddleLeft);
+  kit::Text("TipsText", root, {230, 0}, {1140, 130}, "", 27, kInk, TextAlignment::MiddleLeft);
   root->AddComponent<Cell天赋技能>()->默认图标 = kSkillIconStandIn;
   return root;
 }
 
 GameObject* BuildListPanel() {
-  GameObject* root = GameObject::Create(kList);
-  root->AddComponent<UIRect>();
-  root->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);  // over the choice, which stays open below
-  Image* frame = Picture("Frame", root, {0, 0}, {1640, 1010}, kArt + "Panel/面板_墨", Color::FromHex("#1E1A17"), 48);
+  GameObject* root = &kit::Node(kList)->gameObject();
+  kit::Paint(root, "", Color(0, 0, 0, 0.85f));  // over the choice, which stays open below
+  Image* frame =
+      kit::Picture("Frame", root, {0, 0}, {1640, 1010}, ResourcePaths::kPanel面板_墨, Color::FromHex("#1E1A17"), 48);
   GameObject* f = &frame->gameObject();
-  Words("Title", f, {0, 440}, {1000, 80}, "成长技能一览", 56, kGold);
-  IconButton("Exit退出按钮", f, {720, 430}, 120, "Icon/关闭");
+  kit::Text("Title", f, {0, 440}, {1000, 80}, "成长技能一览", 56, kGold);
+  IconButton("Exit退出按钮", f, {720, 430}, 120, ResourcePaths::kIcon关闭);
 
-  UIRect* viewport = Node("Viewport", f, {0, -40}, {1520, 840});
+  UIRect* viewport = kit::Node("Viewport", f, {0, -40}, {1520, 840});
   viewport->gameObject().AddComponent<RectMask>();
-  viewport->gameObject().AddComponent<Image>()->color = Color::clear;  // drags on the gaps scroll too
-  UIRect* content = Node("content背包格子容器", &viewport->gameObject(), {0, 0}, {0, 0});
+  kit::Paint(&viewport->gameObject(), "", Color::clear);  // drags on the gaps scroll too
+  UIRect* content = kit::Node("content背包格子容器", &viewport->gameObject(), {0, 0}, {0, 0});
   content->SetAnchors({0, 1}, {1, 1});
   content->SetPivot({0.5f, 1});
   auto* grid = content->gameObject().AddComponent<GridLayout>();

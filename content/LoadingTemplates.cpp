@@ -1,5 +1,6 @@
 #include "content/LoadingTemplates.h"
 
+#include "content/kit/UiKit.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -7,9 +8,8 @@
 
 void RegisterLoadingTemplates() {
   wl::Resources::RegisterTemplate("UI_Panel_所有UI面板/Loading/Canvas", [] {
-    auto* root = wl::GameObject::Create("Canvas");
+    wl::GameObject* root = &kit::Node("Canvas")->gameObject();
     auto* canvas = root->AddComponent<wl::Canvas>();
-    canvas->rectTransform();
     for (const char* layer : {"bot", "mid", "top"}) canvas->CreateLayer(layer);
     return root;
   });

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/FigureScale.h"
+#include "content/kit/WorldKit.h"
+#include "core/ResourcePaths.h"
 #include "combat/Dash.h"
 #include "combat/Player_.h"
 #include "combat/Player_Attack.h"
@@ -14,7 +16,6 @@
 #include "combat/RangeAttack.h"
 #include "combat/Shadow.h"
 #include "combat/ZDManger.h"
-#include "enemies/SpriteBar.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
@@ -25,9 +26,7 @@
 
 namespace {
 
-const std::string kHero = "美术资源/Player/";
-const std::string kCircle = "美术资源/FX/施法范围";  // a range ring
-constexpr float kFeetPivot = 10.0f / 128;          // the hero's feet sit near y = 118 of 128
+constexpr float kFeetPivot = 10.0f / 128;  // the hero's feet sit near y = 118 of 128
 // The ring picture's radius at scale 1 (256 px at 200 px per unit); the trigger matches it.
 constexpr float kRingRadius = 0.64f;
 // World radius of the attack range per unit of its scale, and of the pickup range.
@@ -36,13 +35,6 @@ constexpr float kPickupRangeUnit = 4;
 
 constexpr int kShadowOrder = 4, kBodyOrder = 10, kHandOrder = 11, kIndicatorOrder = 12, kBarOrder = 20;
 constexpr int kRangeOrder = -5;
-
-wl::SpriteRenderer* AddSprite(wl::GameObject* obj, const std::string& picture, int order) {
-  auto* sr = obj->AddComponent<wl::SpriteRenderer>();
-  sr->SetSprite(picture);
-  sr->sortingOrder = order;
-  return sr;
-}
 
 // Figures stand on their feet, so the body rests exactly on the root while drawn above it.
 std::shared_ptr<wl::Texture> Standing(const std::string& path) {
@@ -54,30 +46,29 @@ std::shared_ptr<wl::Texture> Standing(const std::string& path) {
   return t;
 }
 
-std::vector<std::shared_ptr<wl::Texture>> HeroFrames(const char* name, int count) {
+std::vector<std::shared_ptr<wl::Texture>> HeroFrames(const char* pose, int count) {
   std::vector<std::shared_ptr<wl::Texture>> frames;
   for (int i = 0; i < count; ++i)
-    if (auto t = Standing(kHero + name + "_" + std::to_string(i))) frames.push_back(std::move(t));
+    if (auto t = Standing(ResourcePaths::HeroFrame(pose, i))) frames.push_back(std::move(t));
   return frames;
 }
 
-wl::AnimState State(const char* name, const char* frames, int count, float fps, std::vector<std::string> when) {
-  return wl::AnimState{name, HeroFrames(frames, count), fps, true, std::move(when)};
+wl::AnimState State(const char* name, const char* pose, int count, float fps, std::vector<std::string> when) {
+  return wl::AnimState{name, HeroFrames(pose, count), fps, true, std::move(when)};
 }
 
 wl::GameObject* BuildBody(wl::GameObject* root, Player_显示控制器& display) {
   wl::GameObject* body = wl::GameObject::Create("BodySpr玩家身体部分", root);
-  auto* sprite = body->AddComponent<wl::SpriteRenderer>();
-  sprite->sortingOrder = kBodyOrder;
-  auto idle = HeroFrames("Idle", 1);
-  if (!idle.empty()) sprite->SetSprite(idle.front());
+  auto idle = HeroFrames(ResourcePaths::kHeroIdle, 1);
+  kit::Sprite(body, idle.empty() ? nullptr : idle.front(), kBodyOrder);
   auto* animator = body->AddComponent<wl::Animator>();
   // Specific states first: the first whose parameters hold wins.
-  animator->AddState(State("Attack", "Attack", 3, 8, {"isAttck"}));
-  animator->AddState(State("Bow", "Attack", 3, 8, {"isBow"}));
-  animator->AddState(State("Magic", "Attack", 3, 8, {"isMagic"}));
-  animator->AddState(State("Walk", "Walk", 4, 8, {"isMoveing"}));
-  animator->AddState(State("Idle", "Idle", 2, 3, {}));
+  using namespace ResourcePaths;
+  animator->AddState(State("Attack", kHeroAttack, kHeroAttackFrames, 8, {"isAttck"}));
+  animator->AddState(State("Bow", kHeroAttack, kHeroAttackFrames, 8, {"isBow"}));
+  animator->AddState(State("Magic", kHeroAttack, kHeroAttackFrames, 8, {"isMagic"}));
+  animator->AddState(State("Walk", kHeroWalk, kHeroWalkFrames, 8, {"isMoveing"}));
+  animator->AddState(State("Idle", kHeroIdle, kHeroIdleFrames, 3, {}));
   display.BodySpr玩家身体部分 = body;
   display.animator = animator;
 
@@ -85,8 +76,7 @@ wl::GameObject* BuildBody(wl::GameObject* root, Player_显示控制器& display)
     wl::GameObject* hand = wl::GameObject::Create(name, body);
     hand->transform().SetLocalPosition({x * kFigureScale, 0.22f * kFigureScale, 0});
     hand->transform().SetLocalScale({0.3f * kFigureScale, 0.3f * kFigureScale, 1});
-    auto* weapon = hand->AddComponent<wl::SpriteRenderer>();
-    weapon->sortingOrder = kHandOrder;
+    auto* weapon = kit::Sprite(hand, "", kHandOrder);
     weapon->SetEnabled(false);  // shown once a weapon is worn
     (left ? display.L_WQ_spr左手武器 : display.R_WQ_spr右手武器) = weapon;
   }
@@ -100,10 +90,8 @@ wl::GameObject* BuildRing(wl::GameObject* root, const char* holderName, const ch
   const float k = unit / kRingRadius;
   holder->transform().SetLocalScale({k, k, 1});
   wl::GameObject* ring = wl::GameObject::Create(ringName, holder);
-  AddSprite(ring, kCircle, kRangeOrder)->color = tint;
-  auto* trigger = ring->AddComponent<wl::CircleCollider2D>();
-  trigger->isTrigger = true;
-  trigger->radius = kRingRadius;
+  kit::Sprite(ring, ResourcePaths::kFx施法范围, kRangeOrder)->color = tint;
+  kit::Trigger(ring, kRingRadius);
   return ring;
 }
 
@@ -122,8 +110,7 @@ wl::GameObject* BuildPlayer() {
 
   wl::GameObject* body = BuildBody(root, *display);
 
-  wl::GameObject* shadow = wl::GameObject::Create("Shadow", root);
-  AddSprite(shadow, kHero + "Shadow", kShadowOrder);
+  wl::GameObject* shadow = &kit::SpriteChild(root, "Shadow", ResourcePaths::kPlayerShadow, kShadowOrder)->gameObject();
   shadow->transform().SetLocalScale({0.6f, 0.6f, 1});
   shadow->AddComponent<Shadow脚底影子控制>()->playerBody = body;
 
@@ -131,12 +118,14 @@ wl::GameObject* BuildPlayer() {
   top->transform().SetLocalPosition({0, 0.72f * kFigureScale, 0});
   display->Top头顶PZpos = top;
 
-  wl::GameObject* attackRing = BuildRing(root, "AttackRange", "FW攻击范围", kAttackRangeUnit, {0.85f, 0.2f, 0.15f, 0.12f});
+  wl::GameObject* attackRing =
+      BuildRing(root, "AttackRange", "FW攻击范围", kAttackRangeUnit, {0.85f, 0.2f, 0.15f, 0.12f});
   attackRing->transform().SetLocalScale({0.45f, 0.45f, 0});  // melee until the first range update
   display->FW攻击范围 = attackRing->GetComponent<wl::SpriteRenderer>();
   attack->Range攻击范围 = attackRing->AddComponent<Range攻击范围>();
 
-  wl::GameObject* pickupRing = BuildRing(root, "PickupRange", "FW拾取范围", kPickupRangeUnit, {0.3f, 0.8f, 0.6f, 0.06f});
+  wl::GameObject* pickupRing =
+      BuildRing(root, "PickupRange", "FW拾取范围", kPickupRangeUnit, {0.3f, 0.8f, 0.6f, 0.06f});
   pickupRing->SetTag("Player拾取范围");
   display->FW拾取范围 = pickupRing->GetComponent<wl::SpriteRenderer>();
 
@@ -151,26 +140,17 @@ wl::GameObject* BuildPlayer() {
   indicator->transform().SetLocalEulerAngles({0, 0, 180});
   wl::GameObject* arrow = wl::GameObject::Create("箭头", indicator);
   arrow->transform().SetLocalEulerAngles({0, 0, 180});
-  AddSprite(arrow, "美术资源/FX/攻击指示器", kIndicatorOrder);
+  kit::Sprite(arrow, ResourcePaths::kFx攻击指示器, kIndicatorOrder);
   display->FIR攻击指示器 = indicator;
 
-  wl::GameObject* bar = wl::GameObject::Create("HPtiao", root);
-  bar->transform().SetLocalPosition({0, 0.72f * kFigureScale, 0});
-  bar->transform().SetLocalScale({0.36f, 0.45f, 1});
-  AddSprite(bar, "美术资源/UI/Bar/底", kBarOrder);
-  wl::GameObject* fill = wl::GameObject::Create("Fill", bar);
-  auto* health = bar->AddComponent<SpriteBar血条>();
-  health->fill = AddSprite(fill, "美术资源/UI/Bar/血条", kBarOrder + 1);
-  display->HPtiao = health;
+  display->HPtiao = kit::BuildHealthBar(root, {0, 0.72f * kFigureScale, 0}, {0.36f, 0.45f, 1}, kBarOrder, false).fill;
   return root;
 }
 
 // One afterimage of the dash: its own silhouette picture, drawn under the hero, mirrored with it.
 wl::GameObject* BuildAfterimage() {
   wl::GameObject* root = wl::GameObject::Create("Dash残影预制体");
-  auto* picture = root->AddComponent<wl::SpriteRenderer>();
-  picture->sortingOrder = kBodyOrder - 1;
-  picture->SetSprite(Standing("美术资源/FX/残影冲刺"));
+  kit::Sprite(root, Standing(ResourcePaths::kFx残影冲刺), kBodyOrder - 1);
   auto* ghost = root->AddComponent<Dash残影预制体>();
   ghost->持续Time = 0.3f;
   ghost->is是否采集玩家spr = false;

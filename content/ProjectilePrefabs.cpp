@@ -4,10 +4,11 @@
 
 #include "combat/RangeAttack.h"
 #include "content/EnemyPrefabs.h"
+#include "content/kit/WorldKit.h"
 #include "core/AutoobjectPoolPusbDestory.h"
+#include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Color.h"
 #include "engine/render/LineRenderer.h"
@@ -26,7 +27,6 @@ namespace {
 using Mode = BaseBullet_基类::E_Move移动方式;
 
 const std::string kFX = "Prefabs预制体/FX特效/";
-const std::string kArt = "美术资源/FX/";
 constexpr int kProjectileOrder = 10;  // over the bodies, under the health bars
 
 // Ends every projectile's life at the latest `seconds` after it is taken from the pool.
@@ -41,17 +41,7 @@ wl::GameObject* Root(const std::string& path) {
 }
 
 void AddPicture(wl::GameObject* root, const std::string& picture, float scale) {
-  wl::GameObject* art = wl::GameObject::Create("Sprite", root);
-  art->transform().SetLocalScale({scale, scale, 1});
-  auto* sprite = art->AddComponent<wl::SpriteRenderer>();
-  sprite->SetSprite(kArt + picture);
-  sprite->sortingOrder = kProjectileOrder;
-}
-
-void AddTrigger(wl::GameObject* root, float radius) {
-  auto* trigger = root->AddComponent<wl::CircleCollider2D>();
-  trigger->isTrigger = true;
-  trigger->radius = radius;
+  kit::SpriteChild(root, "Sprite", picture, kProjectileOrder)->transform().SetLocalScale({scale, scale, 1});
 }
 
 void AddCarrier(wl::GameObject* root, E_弹道伤害持续类型 duration) {
@@ -85,7 +75,8 @@ Kind* AddBullet(wl::GameObject* root, bool facing, Mode mode = Mode::Null) {
   return bullet;
 }
 
-struct Spec {
+// Where a projectile template is registered and how it is built.
+struct ProjectileTemplate {
   std::string path;
   std::function<wl::GameObject*(const std::string&)> build;
 };
@@ -97,7 +88,7 @@ wl::GameObject* FanProjectile(const std::string& path, const std::string& pictur
   wl::GameObject* root = Root(path);
   AddBullet<Kind>(root, false);
   AddPicture(root, picture, 1);
-  AddTrigger(root, 0.16f);
+  kit::Trigger(root, 0.16f);
   AddCarrier(root, duration);
   AddTrail(root, trail, 0.12f);
   AddLifetime(root, 3);
@@ -105,24 +96,27 @@ wl::GameObject* FanProjectile(const std::string& path, const std::string& pictur
 }
 
 wl::GameObject* BuildFireball(const std::string& path) {
-  return FanProjectile<BulletFir火球>(path, "火球", E_弹道伤害持续类型::单次碰撞, {1, 0.45f, 0.1f, 0.8f});
+  return FanProjectile<BulletFir火球>(path, ResourcePaths::kFx火球, E_弹道伤害持续类型::单次碰撞,
+                                      {1, 0.45f, 0.1f, 0.8f});
 }
 
 wl::GameObject* BuildKnife(const std::string& path) {
-  wl::GameObject* root = FanProjectile<BulletFir暗器飞刀>(path, "暗器飞刀", E_弹道伤害持续类型::单次碰撞, {0.8f, 0.85f, 0.9f, 0.6f});
+  wl::GameObject* root = FanProjectile<BulletFir暗器飞刀>(path, ResourcePaths::kFx暗器飞刀,
+                                                          E_弹道伤害持续类型::单次碰撞, {0.8f, 0.85f, 0.9f, 0.6f});
   root->AddComponent<FX飞刀>();
   return root;
 }
 
 wl::GameObject* BuildWindBlade(const std::string& path) {
-  return FanProjectile<BulletFir飓风特效>(path, "飓风特效", E_弹道伤害持续类型::多次碰撞, {0.6f, 0.9f, 0.8f, 0.6f});
+  return FanProjectile<BulletFir飓风特效>(path, ResourcePaths::kFx飓风特效, E_弹道伤害持续类型::多次碰撞,
+                                          {0.6f, 0.9f, 0.8f, 0.6f});
 }
 
 // The bow's arrow hurts its own target on arrival; it carries no contact carrier.
 wl::GameObject* BuildArrow(const std::string& path) {
   wl::GameObject* root = Root(path);
   root->AddComponent<BulletFir弓箭>();
-  AddPicture(root, "弓箭", 0.8f);
+  AddPicture(root, ResourcePaths::kFx弓箭, 0.8f);
   AddTrail(root, {1, 1, 0.85f, 0.5f}, 0.05f);
   AddLifetime(root, 10);  // a flight of 10 units takes about 3.75 s at 60 frames a second
   return root;
@@ -132,8 +126,8 @@ wl::GameObject* BuildArrow(const std::string& path) {
 wl::GameObject* BuildRapidArrow(const std::string& path) {
   wl::GameObject* root = Root(path);
   AddBullet<Bullet急速弓箭>(root, true, Mode::Move直接朝向方向向量移动);
-  AddPicture(root, "急速弓箭", 0.8f);
-  AddTrigger(root, 0.12f);
+  AddPicture(root, ResourcePaths::kFx急速弓箭, 0.8f);
+  kit::Trigger(root, 0.12f);
   AddCarrier(root, E_弹道伤害持续类型::单次碰撞);
   AddTrail(root, {0.7f, 0.9f, 1, 0.5f}, 0.05f);
   AddLifetime(root, 3);
@@ -144,8 +138,8 @@ wl::GameObject* BuildRapidArrow(const std::string& path) {
 wl::GameObject* BuildWhirlwind(const std::string& path) {
   wl::GameObject* root = Root(path);
   AddBullet<FX飓风1001>(root, false);
-  AddPicture(root, "飓风1001", 1);
-  AddTrigger(root, 0.4f);
+  AddPicture(root, ResourcePaths::kFx飓风1001, 1);
+  kit::Trigger(root, 0.4f);
   AddCarrier(root, E_弹道伤害持续类型::多次碰撞);
   AddLifetime(root, 3);
   return root;
@@ -155,8 +149,8 @@ wl::GameObject* BuildWhirlwind(const std::string& path) {
 wl::GameObject* BuildBoomerang(const std::string& path) {
   wl::GameObject* root = Root(path);
   AddBullet<FX飞来骨飞刀>(root, false);
-  AddPicture(root, "飞来骨飞刀", 1);
-  AddTrigger(root, 0.2f);
+  AddPicture(root, ResourcePaths::kFx飞来骨飞刀, 1);
+  kit::Trigger(root, 0.2f);
   AddCarrier(root, E_弹道伤害持续类型::多次碰撞);
   AddLifetime(root, 5);
   return root;
@@ -181,7 +175,7 @@ wl::GameObject* BuildChainArc(const std::string& path) {
 // The chain source collects the enemies around it in a range trigger that moves with it.
 wl::GameObject* BuildChainSource(const std::string& path) {
   wl::GameObject* root = Root(path);
-  AddTrigger(root, 6);
+  kit::Trigger(root, 6);
   auto* range = root->AddComponent<Range攻击范围>();
   auto* chain = root->AddComponent<Fir抛物线>();
   chain->Range攻击范围 = range;
@@ -202,7 +196,7 @@ wl::GameObject* BuildLaser(const std::string& path) {
 
 void RegisterProjectilePrefabs() {
   const std::string ballistic = kFX + "AFX弹道特效/";
-  const Spec specs[] = {
+  const ProjectileTemplate templates[] = {
       {ballistic + "FX火球/Fir火球", BuildFireball},
       {ballistic + "ButtetFir/Bullet/Bullet暗器/Bullet暗器飞刀", BuildKnife},
       {kFX + "VFXbuff特效/JF飓风特效/JF飓风特效", BuildWindBlade},
@@ -216,6 +210,6 @@ void RegisterProjectilePrefabs() {
       {kFX抛物线预制体, BuildChainArc},
       {ballistic + "FX激光射线/FX激光射线", BuildLaser},
   };
-  for (const Spec& spec : specs)
-    wl::Resources::RegisterTemplate(spec.path, [spec] { return spec.build(spec.path); });
+  for (const ProjectileTemplate& t : templates)
+    wl::Resources::RegisterTemplate(t.path, [t] { return t.build(t.path); });
 }

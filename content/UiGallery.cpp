@@ -4,13 +4,15 @@
 // when it is there, else the controls show solid colours.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/UiGallery.h"
+#include "content/kit/UiKit.h"
+#include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,68 +30,31 @@
 namespace {
 using namespace wl;
 
-const std::string kArt = "美术资源/UI/";
 const Color kInk = Color::FromHex("#2B2118");
 const Color kPaper = Color::FromHex("#E9DCC0");
 const Color kGold = Color::FromHex("#D9A441");
 
-// An element placed by its centre relative to the parent's centre.
-UIRect* Node(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size) {
-  auto* r = GameObject::Create(name, parent)->AddComponent<UIRect>();
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(centre);
-  return r;
-}
-
-// A picture from the art folder, or the fallback colour when it is missing.
-Image* Picture(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size, const std::string& art,
-               Color fallback) {
-  Image* img = Node(name, parent, centre, size)->gameObject().AddComponent<Image>();
-  img->sprite = art.empty() ? nullptr : Resources::TryLoad<Texture>(art);
-  img->color = img->sprite ? Color::white : fallback;
-  return img;
-}
-
-template <class LabelKind>
-LabelKind* Words(GameObject* parent, Vec2 centre, Vec2 size, const std::string& text, float fontSize, Color color,
-                 TextAlignment alignment = TextAlignment::MiddleCenter) {
-  auto* t = Node("Text", parent, centre, size)->gameObject().AddComponent<LabelKind>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->color = color;
-  t->alignment = alignment;
-  return t;
-}
-
 Button* MakeButton(const std::string& name, GameObject* parent, Vec2 centre, const std::string& caption) {
-  Image* face = Picture(name, parent, centre, {260, 96}, kArt + "Button/按钮", kGold);
-  face->type = Image::Type::Sliced;
-  face->border = {24, 24, 24, 24};
-  Words<Label>(&face->gameObject(), {0, 0}, {240, 80}, caption, 36, kInk);
-  return face->gameObject().AddComponent<Button>();
+  return kit::Button(name, parent, centre, {260, 96}, ResourcePaths::kButton按钮, kGold, 24, {caption, 36, kInk});
 }
 
-// A horizontal bar: a dark track with a fill that shows a fraction.
-Image* Bar(GameObject* parent, Vec2 centre, const std::string& fillArt, Color fallback, float amount,
-           const std::string& caption) {
-  Picture("BarBack", parent, centre, {420, 40}, kArt + "Bar/底", Color::FromHex("#3A302A"));
-  Image* fill = Picture("BarFill", parent, centre, {420, 40}, kArt + "Bar/" + fillArt, fallback);
-  fill->type = Image::Type::Filled;
-  fill->fillMethod = Image::FillMethod::Horizontal;
-  fill->SetFillAmount(amount);
-  Words<Label>(parent, centre + Vec2{0, 0}, {420, 40}, caption, 26, Color::white);
-  return fill;
+// A bar with its caption over it.
+void Bar(GameObject* parent, Vec2 centre, const std::string& fillArt, Color fallback, float amount,
+         const std::string& caption) {
+  kit::Bar("Bar", parent, centre, {420, 40}, fillArt, fallback, amount);
+  kit::Text("Text", parent, centre, {420, 40}, caption, 26, Color::white);
 }
 
 Slider* MakeSlider(GameObject* parent, Vec2 centre, float value) {
-  Image* track = Picture("Slider", parent, centre, {420, 28}, kArt + "Bar/底", Color::FromHex("#3A302A"));
+  Image* track = kit::Picture("Slider", parent, centre, {420, 28}, ResourcePaths::kBar底, Color::FromHex("#3A302A"));
   auto* slider = track->gameObject().AddComponent<Slider>();
-  auto* area = Node("Area", &track->gameObject(), {0, 0}, {0, 0});
+  auto* area = kit::Node("Area", &track->gameObject(), {0, 0}, {0, 0});
   area->StretchToParent();
-  Image* fill = Picture("Fill", &area->gameObject(), {0, 0}, {0, 0}, kArt + "Bar/经验条", Color::FromHex("#4FA3E0"));
+  Image* fill =
+      kit::Picture("Fill", &area->gameObject(), {0, 0}, {0, 0}, ResourcePaths::kBar经验条, Color::FromHex("#4FA3E0"));
   fill->rectTransform().SetAnchors({0, 0}, {0, 1});
   fill->raycastTarget = false;
-  Image* handle = Picture("Handle", &area->gameObject(), {0, 0}, {56, 56}, kArt + "Button/圆钮", kPaper);
+  Image* handle = kit::Picture("Handle", &area->gameObject(), {0, 0}, {56, 56}, ResourcePaths::kButton圆钮, kPaper);
   slider->SetFillRect(&fill->rectTransform());
   slider->SetHandleRect(&handle->rectTransform());
   slider->SetTargetGraphic(handle);
@@ -99,10 +64,10 @@ Slider* MakeSlider(GameObject* parent, Vec2 centre, float value) {
 
 Toggle* MakeToggle(const std::string& name, GameObject* parent, Vec2 centre, const std::string& caption,
                    ToggleGroup* group) {
-  Image* box = Picture(name, parent, centre, {56, 56}, kArt + "Panel/格子", kPaper);
-  Image* check = Picture("Checkmark", &box->gameObject(), {0, 0}, {36, 36}, "", Color::FromHex("#C0392B"));
+  Image* box = kit::Picture(name, parent, centre, {56, 56}, ResourcePaths::kPanel格子, kPaper);
+  Image* check = kit::Picture("Checkmark", &box->gameObject(), {0, 0}, {36, 36}, "", Color::FromHex("#C0392B"));
   check->raycastTarget = false;
-  Words<Label>(&box->gameObject(), {150, 0}, {220, 56}, caption, 30, kInk, TextAlignment::MiddleLeft);
+  kit::Text<Label>("Text", &box->gameObject(), {150, 0}, {220, 56}, caption, 30, kInk, TextAlignment::MiddleLeft);
   auto* t = box->gameObject().AddComponent<Toggle>();
   t->SetGraphic(check);
   t->SetGroup(group);
@@ -111,32 +76,37 @@ Toggle* MakeToggle(const std::string& name, GameObject* parent, Vec2 centre, con
 
 // A scroll view over a grid of item icons in quality frames.
 void IconGrid(GameObject* parent, Vec2 centre) {
-  Image* view = Picture("ScrollView", parent, centre, {560, 420}, kArt + "Panel/面板_墨", Color::FromHex("#1E1A17"));
-  view->type = Image::Type::Sliced;
-  view->border = {40, 40, 40, 40};
-  auto* viewport = Node("Viewport", &view->gameObject(), {0, 0}, {0, 0});
+  Image* view = kit::Picture("ScrollView", parent, centre, {560, 420}, ResourcePaths::kPanel面板_墨,
+                             Color::FromHex("#1E1A17"), 40);
+  auto* viewport = kit::Node("Viewport", &view->gameObject(), {0, 0}, {0, 0});
   viewport->StretchToParent();
   viewport->SetOffsetMin({20, 20});
   viewport->SetOffsetMax({-20, -20});
   viewport->gameObject().AddComponent<RectMask>();
-  auto* content = Node("Content", &viewport->gameObject(), {0, 0}, {0, 0});
+  auto* content = kit::Node("Content", &viewport->gameObject(), {0, 0}, {0, 0});
   content->SetAnchors({0, 1}, {1, 1});
   content->SetPivot({0.5f, 1});
   auto* grid = content->gameObject().AddComponent<GridLayout>();
   grid->cellSize = {116, 116};
   grid->spacing = {10, 10};
   grid->padding = {10, 10, 10, 10};
-  const char* kinds[] = {"武器/剑", "武器/刀", "武器/棍", "武器/弓", "武器/法杖", "武器/暗器",
-                         "装备/头盔", "装备/衣服", "装备/项链", "装备/腰带", "装备/靴子"};
+  const std::pair<const char*, const char*> kinds[] = {
+      {ResourcePaths::kWeaponIcons, "剑"},   {ResourcePaths::kWeaponIcons, "刀"},
+      {ResourcePaths::kWeaponIcons, "棍"},   {ResourcePaths::kWeaponIcons, "弓"},
+      {ResourcePaths::kWeaponIcons, "法杖"}, {ResourcePaths::kWeaponIcons, "暗器"},
+      {ResourcePaths::kArmourIcons, "头盔"}, {ResourcePaths::kArmourIcons, "衣服"},
+      {ResourcePaths::kArmourIcons, "项链"}, {ResourcePaths::kArmourIcons, "腰带"},
+      {ResourcePaths::kArmourIcons, "靴子"}};
   const Color grades[] = {Color::FromHex("#4CAF50"), Color::FromHex("#2F80ED"), Color::FromHex("#A64DFF"),
                           Color::FromHex("#FF8C1A"), Color::FromHex("#E53935")};
   int i = 0;
-  for (const char* kind : kinds)
+  for (const auto& [folder, kind] : kinds)
     for (int n = 1; n <= 3; ++n, ++i) {
-      Image* cell = Picture("ItemCell", &content->gameObject(), {0, 0}, {116, 116}, kArt + "Panel/品质框", kPaper);
+      Image* cell =
+          kit::Picture("ItemCell", &content->gameObject(), {0, 0}, {116, 116}, ResourcePaths::kPanel品质框, kPaper);
       cell->color = grades[i % 5];
-      Picture("ItemIcon", &cell->gameObject(), {0, 0}, {92, 92},
-              std::string("美术资源/ZBicon/") + kind + "/" + std::to_string(n), grades[(i + 2) % 5])
+      kit::Picture("ItemIcon", &cell->gameObject(), {0, 0}, {92, 92}, ResourcePaths::EquipmentIcon(folder, kind, n),
+                   grades[(i + 2) % 5])
           ->raycastTarget = false;
     }
   auto* scroll = view->gameObject().AddComponent<ScrollView>();
@@ -154,40 +124,40 @@ void BuildGallery() {
   GameObject* mid = canvas->CreateLayer("mid");
   GameObject* top = canvas->CreateLayer("top");
 
-  Image* panel = Picture("Panel", mid, {0, 0}, {1840, 1020}, kArt + "Panel/面板", Color::FromHex("#3B2F26"));
-  panel->type = Image::Type::Sliced;
-  panel->border = {48, 48, 48, 48};
+  Image* panel =
+      kit::Picture("Panel", mid, {0, 0}, {1840, 1020}, ResourcePaths::kPanel面板, Color::FromHex("#3B2F26"), 48);
   GameObject* p = &panel->gameObject();
 
-  Words<RichLabel>(p, {0, 440}, {1600, 90},
-                   "<color=#B8862B>武林</color> · 界面组件一览 <color=#8E44AD>UI Gallery</color>", 60, kInk);
+  kit::Text<RichLabel>("Text", p, {0, 440}, {1600, 90},
+                       "<color=#B8862B>武林</color> · 界面组件一览 <color=#8E44AD>UI Gallery</color>", 60, kInk);
 
   // Left column: buttons, labels, bars.
   MakeButton("btn1", p, {-640, 300}, "开始游戏");
   Button* off = MakeButton("btnOff", p, {-340, 300}, "已禁用");
   off->SetInteractable(false);
-  Words<Label>(p, {-500, 190}, {720, 50}, "普通文字：<color=red>标签不解析</color>", 30, kInk,
-               TextAlignment::MiddleLeft);
-  Words<RichLabel>(p, {-500, 130}, {720, 50},
-                   "富文本：<color=red>红色</color> <color=#12FF00>绿色</color> <color=#00E4FF>蓝色</color> "
-                   "<color=#D800FF>紫色</color> <color=#FFF000>橙色</color>",
-                   30, kInk, TextAlignment::MiddleLeft);
-  Bar(p, {-500, 50}, "血条", Color::FromHex("#D33C2F"), 0.65f, "气血 65%");
-  Bar(p, {-500, -20}, "经验条", Color::FromHex("#4FA3E0"), 0.3f, "经验 30%");
-  Words<Label>(p, {-780, -100}, {140, 50}, "音量", 30, kInk, TextAlignment::MiddleLeft);
+  kit::Text<Label>("Text", p, {-500, 190}, {720, 50}, "普通文字：<color=red>标签不解析</color>", 30, kInk,
+                   TextAlignment::MiddleLeft);
+  kit::Text<RichLabel>("Text", p, {-500, 130}, {720, 50},
+                       "富文本：<color=red>红色</color> <color=#12FF00>绿色</color> <color=#00E4FF>蓝色</color> "
+                       "<color=#D800FF>紫色</color> <color=#FFF000>橙色</color>",
+                       30, kInk, TextAlignment::MiddleLeft);
+  Bar(p, {-500, 50}, ResourcePaths::kBar血条, Color::FromHex("#D33C2F"), 0.65f, "气血 65%");
+  Bar(p, {-500, -20}, ResourcePaths::kBar经验条, Color::FromHex("#4FA3E0"), 0.3f, "经验 30%");
+  kit::Text<Label>("Text", p, {-780, -100}, {140, 50}, "音量", 30, kInk, TextAlignment::MiddleLeft);
   MakeSlider(p, {-460, -100}, 0.4f);
 
   // Radial cooldown over a round button.
-  Image* dash = Picture("Dash", p, {-640, -260}, {160, 160}, kArt + "Button/圆钮", kGold);
-  Picture("Icon", &dash->gameObject(), {0, 0}, {96, 96}, kArt + "Icon/冲刺", kInk);
+  Image* dash = kit::Picture("Dash", p, {-640, -260}, {160, 160}, ResourcePaths::kButton圆钮, kGold);
+  kit::Picture("Icon", &dash->gameObject(), {0, 0}, {96, 96}, ResourcePaths::kIcon冲刺, kInk);
   // The button's own round picture, darkened, so the cooldown wedge keeps the round outline.
-  Image* cd = Picture("DashCdIcon", &dash->gameObject(), {0, 0}, {160, 160}, kArt + "Button/圆钮", Color::black);
+  Image* cd =
+      kit::Picture("DashCdIcon", &dash->gameObject(), {0, 0}, {160, 160}, ResourcePaths::kButton圆钮, Color::black);
   cd->color = Color(0, 0, 0, 0.6f);
   cd->type = Image::Type::Filled;
   cd->fillMethod = Image::FillMethod::Radial360;
   cd->fillOrigin = Image::Top360;
   cd->SetFillAmount(0.35f);
-  Words<Label>(&dash->gameObject(), {0, -110}, {240, 50}, "冲刺冷却 35%", 28, kInk);
+  kit::Text<Label>("Text", &dash->gameObject(), {0, -110}, {240, 50}, "冲刺冷却 35%", 28, kInk);
 
   // Toggle group.
   auto* group = GameObject::Create("Tog", p)->AddComponent<ToggleGroup>();
@@ -198,18 +168,19 @@ void BuildGallery() {
   }
 
   // Right column: the scrolling grid and a group at half opacity.
-  Words<Label>(p, {420, 330}, {560, 50}, "背包（拖动或滚轮滚动）", 32, kInk);
+  kit::Text<Label>("Text", p, {420, 330}, {560, 50}, "背包（拖动或滚轮滚动）", 32, kInk);
   IconGrid(p, {420, 90});
-  Image* faded = Picture("HalfAlpha", p, {420, -320}, {560, 200}, kArt + "Panel/提示底", Color::FromHex("#5A4636"));
+  Image* faded =
+      kit::Picture("HalfAlpha", p, {420, -320}, {560, 200}, ResourcePaths::kPanel提示底, Color::FromHex("#5A4636"));
   faded->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
-  Words<RichLabel>(&faded->gameObject(), {0, 40}, {520, 60}, "半透明组 <color=#FFF000>alpha 0.5</color>", 32,
-                   Color::white);
+  kit::Text<RichLabel>("Text", &faded->gameObject(), {0, 40}, {520, 60}, "半透明组 <color=#FFF000>alpha 0.5</color>",
+                       32, Color::white);
   MakeButton("btnFaded", &faded->gameObject(), {0, -40}, "确定");
 
   // A tip on the top layer, over the panel.
-  Image* tip = Picture("TipsOneKey", top, {0, -450}, {640, 80}, kArt + "Panel/提示底", Color(0, 0, 0, 0.7f));
-  Words<RichLabel>(&tip->gameObject(), {0, 0}, {620, 70}, "<color=#FFF000>提示：</color>功勋不够!!", 32,
-                   Color::white);
+  Image* tip = kit::Picture("TipsOneKey", top, {0, -450}, {640, 80}, ResourcePaths::kPanel提示底, Color(0, 0, 0, 0.7f));
+  kit::Text<RichLabel>("Text", &tip->gameObject(), {0, 0}, {620, 70}, "<color=#FFF000>提示：</color>功勋不够!!", 32,
+                       Color::white);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "content/kit/UiKit.h"
+
+#include "core/ResourcePaths.h"
+#include "engine/Resources.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace kit {
+
+namespace {
+const wl::Color kTrackFallback = wl::Color::FromHex("#3A302A");
+}  // namespace
+
+wl::UIRect* Node(const std::string& name, wl::GameObject* parent) {
+  return wl::GameObject::Create(name, parent)->AddComponent<wl::UIRect>();
+}
+
+wl::UIRect* Node(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size) {
+  wl::UIRect* r = Node(name, parent);
+  r->SetSizeDelta(size);
+  r->SetAnchoredPosition(centre);
+  return r;
+}
+
+wl::Image* Paint(wl::GameObject* element, const std::string& art, wl::Color fallback, float border) {
+  auto* img = element->AddComponent<wl::Image>();
+  img->sprite = art.empty() ? nullptr : wl::Resources::TryLoad<wl::Texture>(art);
+  img->color = img->sprite ? wl::Color::white : fallback;
+  if (border > 0) {
+    img->type = wl::Image::Type::Sliced;
+    img->border = {border, border, border, border};
+  }
+  return img;
+}
+
+wl::Image* Picture(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size,
+                   const std::string& art, wl::Color fallback, float border) {
+  return Paint(&Node(name, parent, centre, size)->gameObject(), art, fallback, border);
+}
+
+wl::Button* Button(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size,
+                   const std::string& art, wl::Color fallback, float border, const Caption& caption) {
+  wl::Image* face = Picture(name, parent, centre, size, art, fallback, border);
+  Text("Text", &face->gameObject(), {0, 0}, size, caption.text, caption.fontSize, caption.color);
+  return face->gameObject().AddComponent<wl::Button>();
+}
+
+wl::Button* IconButton(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, float size,
+                       const std::string& icon, float iconSize, wl::Color fallback, wl::Color iconFallback) {
+  wl::Image* face = Picture(name, parent, centre, {size, size}, ResourcePaths::kButton圆钮, fallback);
+  Picture("Icon", &face->gameObject(), {0, 0}, {iconSize, iconSize}, icon, iconFallback)->raycastTarget = false;
+  return face->gameObject().AddComponent<wl::Button>();
+}
+
+wl::Image* Bar(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size,
+               const std::string& fillArt, wl::Color fillFallback, float amount) {
+  Picture(name + "底", parent, centre, size, ResourcePaths::kBar底, kTrackFallback)->raycastTarget = false;
+  wl::Image* fill = Picture(name, parent, centre, size, fillArt, fillFallback);
+  fill->type = wl::Image::Type::Filled;
+  fill->fillMethod = wl::Image::FillMethod::Horizontal;
+  fill->SetFillAmount(amount);
+  fill->raycastTarget = false;
+  return fill;
+}
+
+}  // namespace kit
