@@ -16,6 +16,14 @@ bool ParseSize(std::string_view s, int& w, int& h) {
   return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
+bool ParseLogLevel(std::string_view s, wl::LogLevel& level) {
+  if (s == "info") level = wl::LogLevel::Info;
+  else if (s == "warning") level = wl::LogLevel::Warning;
+  else if (s == "error") level = wl::LogLevel::Error;
+  else return false;
+  return true;
+}
+
 bool EndsWithPng(std::string_view s) {
   constexpr std::string_view kExt = ".png";
   if (s.size() <= kExt.size()) return false;
@@ -33,6 +41,8 @@ const char* AppUsage() {
          "  --scene NAME         start in scene NAME\n"
          "  --screenshot FILE    draw frame N (--frames, default 1) into the PNG FILE, without a display\n"
          "  --size WxH           screenshot size in pixels (default 1920x1080)\n"
+         "  --log-level LEVEL    lowest level shown on the console: info, warning (default) or error;\n"
+         "                       every line also goes to wulin.log in the data folder\n"
          "  --help               show this text\n";
 }
 
@@ -76,6 +86,12 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         return std::nullopt;
       }
       o.sizeGiven = true;
+    } else if (a == "--log-level") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseLogLevel(v, o.consoleLevel)) {
+        error = "--log-level needs info, warning or error, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + std::string(a) + "'";
       return std::nullopt;

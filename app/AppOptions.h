@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Log.h"
+
 struct AppOptions {
   bool headless = false;
   bool help = false;
@@ -12,6 +14,7 @@ struct AppOptions {
   int width = 1920;   // screenshot size in pixels
   int height = 1080;
   bool sizeGiven = false;
+  wl::LogLevel consoleLevel = wl::LogLevel::Warning;  // every level goes to the log file
 };
 
 // Returns none and fills error for a bad command line.

@@ -8,8 +8,10 @@
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
 #include "content/Content.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/LogFile.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/sdl/OffscreenBackend.h"
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
     std::fputs(AutoplayUsage(), stdout);
     return 0;
   }
+  wl::Log::SetConsoleLevel(opts->consoleLevel);
+  wl::LogFile logFile(wl::Device::PersistentDataPath());
   RegisterContent();
   if (!opts->screenshot.empty()) return RunScreenshot(*opts);
 

@@ -18,6 +18,13 @@ RVO::RVO动态避障器管理器Mgr& Crowd() { return RVO::RVO动态避障器管
 // Map obstacles add theirs when they are created, before this runs.
 void RVO动态避障测试Manager::Start() {
   auto& sim = Crowd();
+  // The simulator's complaints go where every other line goes (console and log file).
+  sim.SetLogCallback([](int level, const std::string& text) {
+    wl::Log::Write(level >= RVO::LogError ? wl::LogLevel::Error
+                   : level == RVO::LogWarning ? wl::LogLevel::Warning
+                                              : wl::LogLevel::Info,
+                   "[RVO] " + text);
+  });
   sim.setTimeStep(kTimeStep);
   sim.setAgentDefaults(10, 10, 5, 5, 0.45f, 2, {0, 0});
   sim.processObstacles();

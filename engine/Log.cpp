@@ -6,7 +6,7 @@
 namespace wl {
 namespace {
 struct LogState {
-  LogLevel consoleMin = LogLevel::Info;
+  LogLevel consoleMin = LogLevel::Warning;
   bool consoleOn = true;
   int nextSink = 1;
   std::map<int, Log::Sink> sinks;
@@ -15,15 +15,16 @@ LogState& State() {
   static LogState s;
   return s;
 }
-const char* Prefix(LogLevel l) {
-  switch (l) {
+}  // namespace
+
+const char* Log::Prefix(LogLevel level) {
+  switch (level) {
     case LogLevel::Info: return "[info] ";
     case LogLevel::Warning: return "[warn] ";
     case LogLevel::Error: return "[error] ";
   }
   return "";
 }
-}  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = State();

@@ -1,5 +1,6 @@
 #pragma once
-// Three-level logging to the console and to any number of extra sinks (tests capture lines).
+// Three-level logging to the console and to any number of extra sinks (the log file, tests
+// capturing lines). The console shows warnings and errors unless told otherwise; sinks get every line.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ class Log {
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
+
+  static const char* Prefix(LogLevel level);  // "[info] ", "[warn] ", "[error] "
 
   // The console sink can be silenced (autoplay prints one summary line).
   static void SetConsoleLevel(LogLevel minimum);
