@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "content/AutoplaySession.h"
+#include "app/autoplay/AutoplaySession.h"
 
 // None, with error left empty, when the command line has no --autoplay; none with error set
 // when it is an autoplay command line with a bad or unknown option.

@@ -1,5 +1,5 @@
-// Entry point: parse the command line, register content, pick the backend (window, headless or
-// offscreen screenshot), start the first scene, run frames.
+// Entry point: parse the command line, register content and the example scenes, pick the
+// backend (window, headless or offscreen screenshot), start the first scene, run frames.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "engine/Screen.h"
 #include "engine/sdl/OffscreenBackend.h"
 #include "engine/sdl/SdlBackend.h"
+#include "examples/Examples.h"
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   wl::Log::SetConsoleLevel(opts->consoleLevel);
   wl::LogFile logFile(wl::Device::PersistentDataPath());
   RegisterContent();
+  RegisterExamples();
   if (!opts->screenshot.empty()) return RunScreenshot(*opts);
 
   auto& engine = wl::Engine::Get();

@@ -2,7 +2,7 @@
 # <build>/assets/<resource path>.<png|wav>. Files an artist puts at the same
 # resource path under the source tree's assets/ folder replace the generated
 # ones (see assets/README.md).
-set(WULIN_ASSETGEN_DIR ${CMAKE_CURRENT_LIST_DIR}/../content/tools/AssetGen)
+set(WULIN_ASSETGEN_DIR ${CMAKE_CURRENT_LIST_DIR}/../tools/AssetGen)
 get_filename_component(WULIN_ASSETGEN_DIR ${WULIN_ASSETGEN_DIR} ABSOLUTE)
 get_filename_component(WULIN_ASSET_OVERRIDES ${CMAKE_CURRENT_LIST_DIR}/../assets ABSOLUTE)
 set(WULIN_ASSET_OUT ${CMAKE_BINARY_DIR}/assets)
@@ -10,9 +10,11 @@ set(WULIN_ASSET_OUT ${CMAKE_BINARY_DIR}/assets)
 find_package(Threads REQUIRED)
 
 file(GLOB_RECURSE WULIN_ASSETGEN_SRC CONFIGURE_DEPENDS ${WULIN_ASSETGEN_DIR}/*.cpp)
-list(FILTER WULIN_ASSETGEN_SRC EXCLUDE REGEX "/tests/|/main\\.cpp$")
+list(FILTER WULIN_ASSETGEN_SRC EXCLUDE REGEX "/main\\.cpp$")
 add_library(wulin_assetgen_core STATIC ${WULIN_ASSETGEN_SRC})
-target_include_directories(wulin_assetgen_core PUBLIC ${WULIN_ASSETGEN_DIR})
+# The source root comes second: it gives the resource path list (core/ResourcePaths.h) that the
+# game reads too, while the generator's own core/ stays first.
+target_include_directories(wulin_assetgen_core PUBLIC ${WULIN_ASSETGEN_DIR} ${CMAKE_SOURCE_DIR})
 target_link_libraries(wulin_assetgen_core PUBLIC PkgConfig::SDL2 Threads::Threads)
 
 add_executable(wulin-assetgen ${WULIN_ASSETGEN_DIR}/main.cpp)
@@ -28,7 +30,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(wulin_assets ALL DEPENDS ${WULIN_ASSET_OUT}/manifest.txt)
 
-file(GLOB WULIN_ASSETGEN_TESTS CONFIGURE_DEPENDS ${WULIN_ASSETGEN_DIR}/tests/*.cpp)
+file(GLOB WULIN_ASSETGEN_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/AssetGen/*.cpp)
 if(WULIN_ASSETGEN_TESTS)
   add_executable(wulin_assetgen_tests ${WULIN_ASSETGEN_TESTS})
   target_link_libraries(wulin_assetgen_tests PRIVATE wulin_assetgen_core GTest::gtest GTest::gtest_main)

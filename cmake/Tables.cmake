@@ -1,7 +1,7 @@
 # Data tables: the editable JSON under content/tables/ is scrambled by wulin-table into
 # <build>/assets/Dates/ExcelDate/JsonDate/<name>.txt, where the game loads it as a resource.
 get_filename_component(WULIN_TABLE_SRC_DIR ${CMAKE_CURRENT_LIST_DIR}/../content/tables ABSOLUTE)
-get_filename_component(WULIN_TABLE_TOOL_DIR ${CMAKE_CURRENT_LIST_DIR}/../content/tools/TableTool ABSOLUTE)
+get_filename_component(WULIN_TABLE_TOOL_DIR ${CMAKE_CURRENT_LIST_DIR}/../tools/TableTool ABSOLUTE)
 set(WULIN_TABLE_OUT ${CMAKE_BINARY_DIR}/assets/Dates/ExcelDate/JsonDate)
 
 # The tool carries its own copy of the data format, so it builds without the rest of the game.
@@ -32,13 +32,15 @@ endif()
 
 # The game's tests read the shipped tables; that target is defined after this file is included.
 function(wulin_tables_before_tests)
-  if(TARGET wulin_game_tests)
-    add_dependencies(wulin_game_tests wulin_tables)
-  endif()
+  foreach(tests wulin_game_tests wulin_app_tests wulin_examples_tests)
+    if(TARGET ${tests})
+      add_dependencies(${tests} wulin_tables)
+    endif()
+  endforeach()
 endfunction()
 cmake_language(DEFER CALL wulin_tables_before_tests)
 
 # The command line itself: exit codes and a decode/encode round trip.
 add_test(NAME wulin_table_cli
   COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wulin-table> -DWORK=${CMAKE_BINARY_DIR}/wulin_table_cli
-          -DTABLE=${WULIN_TABLE_OUT}/Jninfo玩家成长技能信息.txt -P ${WULIN_TABLE_TOOL_DIR}/CliTest.cmake)
+          -DTABLE=${WULIN_TABLE_OUT}/Jninfo玩家成长技能信息.txt -P ${CMAKE_SOURCE_DIR}/tests/tools/TableTool/CliTest.cmake)

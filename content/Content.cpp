@@ -7,16 +7,12 @@
 #include "content/LoadingTemplates.h"
 #include "content/PlayerPrefab.h"
 #include "content/ProjectilePrefabs.h"
-#include "content/RenderDemo.h"
 #include "content/Stages.h"
 #include "content/TextPrefabs.h"
-#include "content/UiGallery.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
 void RegisterContent() {
-  RegisterRenderDemo();
-  RegisterUiGallery();
   RegisterLoadingTemplates();
   RegisterEnemyPrefabs();
   RegisterLevelUpPanels();

@@ -171,7 +171,7 @@ TEST(StageContentTest, TheGameOpensOnTheSnowyMountain) {
   wl::Engine::Get().Reset();
   RegisterContent();
   EXPECT_EQ(StartSceneName(), "S1003");
-  for (const char* name : {"S1001", "S1002", "S1003", "Start", "ui-gallery"})
+  for (const char* name : {"S1001", "S1002", "S1003", "Start"})
     EXPECT_TRUE(wl::SceneManager::Exists(name)) << name;
 }
 

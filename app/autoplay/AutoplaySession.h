@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "content/AutoplaySummary.h"
+#include "app/autoplay/AutoplaySummary.h"
 #include "engine/Backend.h"
 
 struct AutoplayOptions {

@@ -1,4 +1,4 @@
-#include "content/AutoplayStats.h"
+#include "app/autoplay/AutoplayStats.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "audio/Wave.h"
-#include "tests/TestFolders.h"
+#include "tests/tools/AssetGen/TestFolders.h"
 
 namespace assetgen {
 namespace {

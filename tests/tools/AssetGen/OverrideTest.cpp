@@ -7,7 +7,7 @@
 #include "core/Fill.h"
 #include "core/PngFile.h"
 #include "gen/Generator.h"
-#include "tests/TestFolders.h"
+#include "tests/tools/AssetGen/TestFolders.h"
 
 namespace assetgen {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "content/UiGallery.h"
+#include "examples/UiGallery.h"
 #include "content/kit/UiKit.h"
 #include "core/ResourcePaths.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "content/AutoplayPanels.h"
+#include "app/autoplay/AutoplayPanels.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // jumps now and then. Its own choices come from its own seeded generator, so a run repeats.
 #include <cstdint>
 
-#include "content/AutoplayPanels.h"
+#include "app/autoplay/AutoplayPanels.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/RenderDemo.h"
+#include "examples/RenderDemo.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Random.h"

@@ -1,4 +1,4 @@
-#include "content/AutoplayBot.h"
+#include "app/autoplay/AutoplayBot.h"
 
 #include <cmath>
 #include <limits>

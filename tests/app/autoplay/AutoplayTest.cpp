@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/AutoplaySession.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "content/Content.h"
 #include "enemies/Agent.h"
 #include "enemies/RVOManager.h"

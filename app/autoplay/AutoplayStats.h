@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/AutoplaySummary.h"
+#include "app/autoplay/AutoplaySummary.h"
 #include "core/Action.h"
 #include "engine/Object.h"
 

@@ -1,4 +1,4 @@
-#include "content/AutoplaySession.h"
+#include "app/autoplay/AutoplaySession.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "content/AutoplayBackend.h"
-#include "content/AutoplayBot.h"
-#include "content/AutoplayStats.h"
+#include "app/autoplay/AutoplayBackend.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/AutoplayStats.h"
 #include "content/StageLayout.h"
 #include "core/EventCenter.h"
 #include "core/PoolMgr.h"

@@ -1,4 +1,4 @@
-#include "content/AutoplaySummary.h"
+#include "app/autoplay/AutoplaySummary.h"
 
 #include <cmath>
 

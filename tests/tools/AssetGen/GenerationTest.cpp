@@ -10,7 +10,7 @@
 
 #include "core/PngFile.h"
 #include "gen/Generator.h"
-#include "tests/TestFolders.h"
+#include "tests/tools/AssetGen/TestFolders.h"
 
 namespace assetgen {
 namespace {

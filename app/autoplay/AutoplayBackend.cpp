@@ -1,4 +1,4 @@
-#include "content/AutoplayBackend.h"
+#include "app/autoplay/AutoplayBackend.h"
 
 #include <chrono>
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "content/AutoplayBackend.h"
-#include "content/AutoplayBot.h"
-#include "content/AutoplayPanels.h"
+#include "app/autoplay/AutoplayBackend.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/AutoplayPanels.h"
 #include "content/Content.h"
 #include "content/StageLayout.h"
 #include "core/EventCenter.h"

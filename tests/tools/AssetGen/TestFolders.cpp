@@ -1,4 +1,4 @@
-#include "tests/TestFolders.h"
+#include "tests/tools/AssetGen/TestFolders.h"
 
 #include <unistd.h>
 

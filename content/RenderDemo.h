@@ -1,3 +1,0 @@
-#pragma once
-// The "RenderDemo" scene (content/RenderDemo.cpp).
-void RegisterRenderDemo();

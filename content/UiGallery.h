@@ -1,3 +1,0 @@
-#pragma once
-// The "ui-gallery" scene (content/UiGallery.cpp).
-void RegisterUiGallery();

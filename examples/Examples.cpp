@@ -1,0 +1,9 @@
+#include "examples/Examples.h"
+
+#include "examples/RenderDemo.h"
+#include "examples/UiGallery.h"
+
+void RegisterExamples() {
+  RegisterRenderDemo();
+  RegisterUiGallery();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The "RenderDemo" scene (examples/RenderDemo.cpp).
+void RegisterRenderDemo();

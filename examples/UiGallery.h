@@ -1,0 +1,3 @@
+#pragma once
+// The "ui-gallery" scene (examples/UiGallery.cpp).
+void RegisterUiGallery();

@@ -1,0 +1,50 @@
+// The example scenes keep the names people start them by, build what they show, and run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Slider.h"
+#include "examples/Examples.h"
+
+namespace {
+
+struct ExampleCase {
+  std::string scene;
+  std::string object;  // one piece the scene exists to show
+  bool (*shows)(wl::GameObject&);
+};
+
+class ExamplesTest : public ::testing::TestWithParam<ExampleCase> {
+ protected:
+  void SetUp() override {
+    wl::Engine::Get().Reset();
+    RegisterExamples();
+  }
+  void TearDown() override { wl::Engine::Get().Reset(); }
+};
+
+TEST_P(ExamplesTest, LoadsByItsNameAndRunsWithoutErrorLines) {
+  const ExampleCase& c = GetParam();
+  wl::LogCapture log;
+  ASSERT_TRUE(wl::SceneManager::LoadScene(c.scene));
+  wl::Engine::Get().RunFrames(30, 1 / 60.f);
+  wl::GameObject* piece = wl::GameObject::Find(c.object);
+  ASSERT_NE(piece, nullptr) << c.object;
+  EXPECT_TRUE(c.shows(*piece)) << c.object;
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, wl::LogLevel::Error) << line.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, ExamplesTest,
+    ::testing::Values(
+        ExampleCase{"RenderDemo", "Fireball",
+                    [](wl::GameObject& g) { return g.GetComponent<wl::TrailRenderer>() != nullptr; }},
+        ExampleCase{"ui-gallery", "Slider", [](wl::GameObject& g) { return g.GetComponent<wl::Slider>() != nullptr; }}),
+    [](const auto& info) { return info.param.scene == "ui-gallery" ? std::string("UiGallery") : info.param.scene; });
+
+}  // namespace
