@@ -3,9 +3,7 @@
 #include "combat/Player_.h"
 #include "combat/Player_Attack.h"
 #include "combat/ZDManger.h"
-#include "items/ZBmgr.h"
-#include "world/CameraManger.h"
-#include "world/MiniMapCameraManger.h"
+#include "core/EventCenter.h"
 
 void PlayerManger::Awake() {
   MonoMgrAuoto自动挂载继承单例<PlayerManger>::Awake();
@@ -20,9 +18,7 @@ void PlayerManger::Awake() {
 }
 
 void PlayerManger::Start() {
-  if (auto* camera = CameraManger跟随相机::GetInstance()) camera->更新相机跟随目标();
-  if (auto* minimap = MiniMapCameraManger::GetInstance()) minimap->更新相机跟随目标();
-  if (auto* zb = ZBmgr装备管理器::GetInstance()) zb->init初始化_更新玩家装备数据统计信息();
-  // A scene without an equipping manager still gives the player health.
-  else if (auto* zd = ZDManger玩家战斗数据控制器::GetInstance()) zd->Init初始化更新玩家战斗属性();
+  EventCenter事件监听::GetInstance().EventTrigger事件触发<>(EventName::玩家出场);
+  // Once the equipping manager initialised them this does nothing.
+  if (auto* zd = ZDManger玩家战斗数据控制器::GetInstance()) zd->Init初始化更新玩家战斗属性();
 }

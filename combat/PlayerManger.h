@@ -19,7 +19,8 @@ class PlayerManger : public MonoMgrAuoto自动挂载继承单例<PlayerManger> {
   wl::Ref<wl::GameObject> FIR攻击指示器;
 
   void Awake() override;
-  // Points the cameras at the player, then sets up the worn equipment (which initialises the
-  // combat attributes).
+  // Raises "玩家出场": the cameras take the player and the equipping manager sets up the worn
+  // equipment (which initialises the combat attributes); without one the player still gets
+  // its combat attributes.
   void Start() override;
 };

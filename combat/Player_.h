@@ -5,7 +5,7 @@
 // Driven by the touch controls (events), or by keyboard and mouse in keyboard mode.
 #include <string>
 
-#include "enemies/SpriteBar.h"
+#include "combat/SpriteBar.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/IShot.h"
 #include "combat/Player_.h"
 #include "combat/PlayerManger.h"
 #include "combat/SkillTrigger.h"
@@ -13,8 +14,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "projectiles/BaseBullet.h"
-#include "projectiles/BulletFirArrow.h"
 
 namespace {
 Player_Date战斗数据信息* LiveDate() {
@@ -124,7 +123,7 @@ void Player_Attack战斗管理器::发射弓箭(wl::GameObject* enemy) {
   PoolMgr::GetInstance().GetObj_Load委托异步加载(Path_Bullet弓箭, [&](wl::GameObject* arrow) {
     arrow->transform().SetPosition(at);
     arrow->transform().SetRotation({});
-    if (auto* fly = arrow->GetComponent<BulletFir弓箭>()) fly->Init初始化导入数据(enemy);
+    if (auto* fly = arrow->GetComponent<IShot发射物>()) fly->Init初始化导入数据(enemy, {}, 0);
   });
 }
 
@@ -161,7 +160,7 @@ void Player_Attack战斗管理器::生成弹道子弹(int N, float A, wl::Vec3 d
       shot->transform().SetPosition(at);
       shot->transform().SetRotation(wl::Quat::AngleZ(base + angle));
       if (!launched) return;
-      if (auto* bullet = shot->GetComponent<BaseBullet_基类>()) bullet->Init初始化导入数据(nullptr, d, k弹道速度);
+      if (auto* bullet = shot->GetComponent<IShot发射物>()) bullet->Init初始化导入数据(nullptr, d, k弹道速度);
     });
   }
 }

@@ -4,24 +4,22 @@
 #include <string>
 
 #include "combat/DamageFormula.h"
+#include "combat/IDamageTarget.h"
 #include "combat/Player_.h"
 #include "combat/Player_Attack.h"
 #include "combat/SkillTrigger.h"
 #include "combat/TipsMgr.h"
 #include "core/EventCenter.h"
 #include "data/GameDateMgr.h"
-#include "enemies/EnemyController.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "items/ZBmgr.h"
 
 namespace {
 Playerinfo& Save() { return GameDateMgr玩家数据管理::GetInstance().Playerinfo(); }
 }  // namespace
 
 Zb_Date角色装备加成_合计信息 ZDManger玩家战斗数据控制器::WornTotals() {
-  if (auto* zb = ZBmgr装备管理器::GetInstance()) return zb->Get_Zb_Date角色装备加成_合计信息();
-  return {};
+  return Get装备加成合计 ? Get装备加成合计() : Zb_Date角色装备加成_合计信息{};
 }
 
 void ZDManger玩家战斗数据控制器::OnEnable() {
@@ -90,7 +88,7 @@ void ZDManger玩家战斗数据控制器::PublishAfterUpdate() {
 void ZDManger玩家战斗数据控制器::Get_PVE_玩家对敌伤害计算(wl::GameObject* Target, E_Damge伤害类型 e_Damge伤害类型,
                                                          float Add技能伤害加成) {
   if (!PlayerDate初始化数据信息 || !Target || Target->IsDestroyed() || !Target->activeInHierarchy()) return;
-  auto* enemy = Target->GetComponentInParent<EnemyController显示控制器>();
+  auto* enemy = Target->GetComponentInParent<IDamageTarget受击目标>();
   if (!enemy) return;
   const auto& D = *PlayerDate初始化数据信息;
   if (e_Damge伤害类型 == E_Damge伤害类型::中毒伤害) {

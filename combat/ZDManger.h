@@ -19,6 +19,9 @@ class ZDManger玩家战斗数据控制器 : public MonoMgrAuoto自动挂载继�
   // Shows the death panel on the top layer; the panel (which pauses the game as it opens) sets
   // this when it exists. Unset, a death is only logged.
   inline static std::function<void()> Show死亡面板;
+  // The worn-equipment totals; the equipping manager sets this when it exists. Unset, the
+  // player fights with its base attributes.
+  inline static std::function<Zb_Date角色装备加成_合计信息()> Get装备加成合计;
 
   const std::shared_ptr<Player_Date战斗数据信息>& GetPlayerDate玩家战斗数据() const { return PlayerDate初始化数据信息; }
 

@@ -171,6 +171,9 @@ void BuildChoiceScene() {
 }  // namespace
 
 void RegisterLevelUpPanels() {
+  GameDateMgr玩家数据管理::Show成长技能面板 = [] {
+    UIManager::GetInstance().ShowPanel显示<PanelWJ随机成长技能面板>(nullptr, E_UI显示层::Mid中层);
+  };
   Resources::RegisterTemplate(kPanels + kChoice + "/" + kChoice, BuildChoicePanel);
   Resources::RegisterTemplate(kCardPath, BuildCard);
   Resources::RegisterTemplate(kPanels + kList + "/" + kList, BuildListPanel);

@@ -13,7 +13,6 @@
 #include "content/StageDepthSort.h"
 #include "content/StageLayout.h"
 #include "core/TypeName.h"
-#include "data/Load.h"
 #include "enemies/EnemyMgr.h"
 #include "enemies/RVOManager.h"
 #include "engine/GameObject.h"
@@ -24,6 +23,7 @@
 #include "items/ZBmgr.h"
 #include "ui/UIManager.h"
 #include "world/CameraManger.h"
+#include "world/Load.h"
 #include "world/MiniMapCameraManger.h"
 
 namespace {

@@ -12,6 +12,7 @@ inline constexpr std::string_view 更新Fir_发射角度 = "更新Fir_发射角�
 inline constexpr std::string_view 更新攻击范围 = "更新攻击范围";              // int, float
 inline constexpr std::string_view 更新移动速度 = "更新移动速度";              // float
 inline constexpr std::string_view 更新血条显示 = "更新血条显示";              // float
+inline constexpr std::string_view 玩家出场 = "玩家出场";                      // none: the player manager started
 inline constexpr std::string_view 更新玩家头顶血条显示 = "更新玩家头顶血条显示";  // float
 inline constexpr std::string_view PlayerMove_by移动摇杆移动方法 = "PlayerMove_by移动摇杆移动方法";  // wl::Vec2: joystick direction
 inline constexpr std::string_view 武器方向控制 = "武器方向控制";              // wl::Vec3

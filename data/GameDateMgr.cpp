@@ -10,8 +10,6 @@
 #include "engine/Device.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "skills/PanelWJ.h"
-#include "ui/UIManager.h"
 
 namespace {
 constexpr auto kSaveFolder = E_Path存档地址类型::persistentDataPath玩家数据存档地址;
@@ -113,7 +111,7 @@ wl::Routine GameDateMgr玩家数据管理::触发升级() {
       _Playerinfo.jyz_ -= needed;
       _Playerinfo.Lv_ += 1;
       events.EventTrigger事件触发<>(EventName::刷新生命显示);
-      UIManager::GetInstance().ShowPanel显示<PanelWJ随机成长技能面板>(nullptr, E_UI显示层::Mid中层);
+      if (Show成长技能面板) Show成长技能面板();
       events.EventTrigger事件触发<>(EventName::更新等级显示);
     }
     co_await wl::NextFrame{};

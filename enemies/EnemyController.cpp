@@ -5,6 +5,7 @@
 #include "combat/DamageFormula.h"
 #include "combat/DamageInfo.h"
 #include "combat/SkillTrigger.h"
+#include "combat/SpriteBar.h"
 #include "combat/TipsMgr.h"
 #include "combat/ZDManger.h"
 #include "core/EventCenter.h"
@@ -15,13 +16,10 @@
 #include "enemies/Agent.h"
 #include "enemies/EnemyAttackRange.h"
 #include "enemies/RVOManager.h"
-#include "enemies/SpriteBar.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/render/Texture.h"
 #include "items/ItemDrop.h"
-#include "skills/PanelWJ.h"
-#include "ui/UIManager.h"
 
 namespace {
 constexpr float kTrailingBarSpeed = 0.5f;  // fill per second the trailing bar loses
@@ -187,7 +185,7 @@ wl::Routine EnemyController显示控制器::掉落奖励物品方法() {
     const float angle = wl::Random::Range(0.0f, 2 * wl::kPi);
     const float distance = wl::Random::Range(1.5f, 3.0f);
     放置掉落物品(at + wl::Vec3{std::cos(angle), std::sin(angle), 0} * distance, "1004");
-    UIManager::GetInstance().ShowPanel显示<PanelWJ随机成长技能面板>(nullptr, E_UI显示层::Mid中层);
+    if (GameDateMgr玩家数据管理::Show成长技能面板) GameDateMgr玩家数据管理::Show成长技能面板();
   }
 }
 

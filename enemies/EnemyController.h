@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/IDamageTarget.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -16,12 +17,11 @@
 #include "engine/render/TextMesh.h"
 
 struct EnemyInfo;
-struct 伤害计算参数info;
 class Agent壁障物体;
 class Enemy攻击范围检测;
 class SpriteBar血条;
 
-class EnemyController显示控制器 : public wl::Component {
+class EnemyController显示控制器 : public wl::Component, public IDamageTarget受击目标 {
  public:
   static constexpr const char* kFx眩晕 = "Prefabs预制体/FX特效/VFXbuff特效/FX眩晕特效/FX眩晕特效";
 
@@ -65,7 +65,7 @@ class EnemyController显示控制器 : public wl::Component {
   const std::shared_ptr<EnemyInfo>& GetAddinfo() const { return Addinfo_; }
 
   // A player hit (called by the player-side damage formula).
-  void Get敌人受到伤害计算公式(const 伤害计算参数info& info);
+  void Get敌人受到伤害计算公式(const 伤害计算参数info& info) override;
   // Health change, negative for damage; reaching 0 kills. Ignored once dead.
   void 更新敌人血条方法(float 真实伤害);
   void OnDestroy单位死亡后执行方法();
@@ -80,7 +80,7 @@ class EnemyController显示控制器 : public wl::Component {
   void 填写攻击参数(int 暴击随机数);
 
   // Status effects.
-  void isBUFF_中毒(float Damge);
+  void isBUFF_中毒(float Damge) override;
   void StopMove停止移动且被眩晕(float timer销毁);
   void isBUFF_击退();
   void buffFX黑洞吸取(wl::GameObject* targetPos, float 伤害加成);

@@ -19,6 +19,19 @@ void Raise(std::string_view name) { EventCenter事件监听::GetInstance().Event
 
 }  // namespace
 
+void ZBmgr装备管理器::Awake() {
+  MonoMgrAuoto自动挂载继承单例::Awake();
+  ZDManger玩家战斗数据控制器::Get装备加成合计 = [] {
+    const ZBmgr装备管理器* zb = GetInstance();
+    return zb ? zb->totals_ : Zb_Date角色装备加成_合计信息{};
+  };
+  EventCenter事件监听::GetInstance().AddEventListener<>(EventName::玩家出场, {this, &ZBmgr装备管理器::init初始化_更新玩家装备数据统计信息});
+}
+
+void ZBmgr装备管理器::OnDestroy() {
+  EventCenter事件监听::GetInstance().RemoveEventListener<>(EventName::玩家出场, {this, &ZBmgr装备管理器::init初始化_更新玩家装备数据统计信息});
+}
+
 std::shared_ptr<ZB装备信息info> ZBmgr装备管理器::Get当前穿带武器信息判断玩家是否装了同类型(int E_穿戴索引装备类型) const {
   const ItemList& worn = GameDateMgr玩家数据管理::GetInstance().Get_Playerinfo玩家拥有的物品信息().listWJZBinfo玩家穿戴的装备;
   auto it = std::find_if(worn.begin(), worn.end(), [&](const auto& item) { return item && item->E_穿戴索引 == E_穿戴索引装备类型; });

@@ -2,13 +2,14 @@
 // A projectile that moves by itself once initialised with a target, a direction and a speed.
 // Each motion mode is a routine on this component, so a pooled projectile stops when hidden.
 // Damage is not dealt here: a carrier on the same object (BulletDamge) does that.
+#include "combat/IShot.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
-class BaseBullet_基类 : public wl::Component {
+class BaseBullet_基类 : public wl::Component, public IShot发射物 {
  public:
   enum class E_Move移动方式 : int {
     Null = 0,
@@ -34,7 +35,7 @@ class BaseBullet_基类 : public wl::Component {
   E_Move移动方式 E_Move = E_Move移动方式::Null;
 
   // Configures and launches; subclasses that fix a mode set it first.
-  virtual void Init初始化导入数据(wl::GameObject* Target, wl::Vec3 Dir, float firspeed);
+  void Init初始化导入数据(wl::GameObject* Target, wl::Vec3 Dir, float firspeed) override;
   void LookAt子弹旋转飞向目标(wl::Vec2 direction);
   void 触发移动方式();
 

@@ -1,13 +1,19 @@
 #include "world/CameraManger.h"
 
 #include "combat/PlayerManger.h"
+#include "core/EventCenter.h"
 #include "engine/Log.h"
 #include "world/CameraFollow.h"
 
 void CameraManger跟随相机::Awake() {
   MonoMgrAuoto自动挂载继承单例::Awake();
   camera = GetComponent<wl::Camera>();
+  EventCenter事件监听::GetInstance().AddEventListener<>(EventName::玩家出场, {this, &CameraManger跟随相机::更新相机跟随目标});
   if (!自适应对象spr) wl::Log::Error("自适应对象spr");
+}
+
+void CameraManger跟随相机::OnDestroy() {
+  EventCenter事件监听::GetInstance().RemoveEventListener<>(EventName::玩家出场, {this, &CameraManger跟随相机::更新相机跟随目标});
 }
 
 void CameraManger跟随相机::更新相机跟随目标() {

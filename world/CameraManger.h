@@ -20,7 +20,9 @@ class CameraManger跟随相机 : public MonoMgrAuoto自动挂载继承单例<Cam
   wl::Vec2 minPos;
   wl::Vec2 maxPos;
 
+  // Listens for the player from creation to destruction, so a hidden camera still takes it.
   void Awake() override;
+  void OnDestroy() override;
   void LateUpdate() override;
 
   // Follow the player manager's position anchor.

@@ -1,12 +1,18 @@
 #include "world/MiniMapCameraManger.h"
 
 #include "combat/PlayerManger.h"
+#include "core/EventCenter.h"
 #include "world/CameraFollow.h"
 
 void MiniMapCameraManger::Awake() {
   MonoMgrAuoto自动挂载继承单例::Awake();
   camera = GetComponent<wl::Camera>();
+  EventCenter事件监听::GetInstance().AddEventListener<>(EventName::玩家出场, {this, &MiniMapCameraManger::更新相机跟随目标});
   gameObject().SetActive(false);
+}
+
+void MiniMapCameraManger::OnDestroy() {
+  EventCenter事件监听::GetInstance().RemoveEventListener<>(EventName::玩家出场, {this, &MiniMapCameraManger::更新相机跟随目标});
 }
 
 void MiniMapCameraManger::更新相机跟随目标() {

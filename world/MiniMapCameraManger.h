@@ -20,7 +20,9 @@ class MiniMapCameraManger : public MonoMgrAuoto自动挂载继承单例<MiniMapC
   wl::Vec2 minPos;
   wl::Vec2 maxPos;
 
+  // Listens for the player from creation to destruction, so a hidden camera still takes it.
   void Awake() override;
+  void OnDestroy() override;
   void LateUpdate() override;
 
   void 更新相机跟随目标();

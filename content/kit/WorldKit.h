@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "enemies/SpriteBar.h"
+#include "combat/SpriteBar.h"
 #include "engine/Math.h"
 
 namespace wl {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "combat/DamageFormula.h"
+#include "combat/SpriteBar.h"
 #include "content/LevelUpPanels.h"
 #include "content/LoadingTemplates.h"
 #include "core/EventNames.h"
+#include "enemies/EnemyAttackRange.h"
 #include "engine/Resources.h"
 #include "engine/render/Texture.h"
-#include "enemies/EnemyAttackRange.h"
-#include "enemies/SpriteBar.h"
 #include "items/ItemDrop.h"
 #include "skills/PanelWJ.h"
 #include "tests/enemies/EnemyFixture.h"

@@ -1,4 +1,4 @@
-#include "enemies/SpriteBar.h"
+#include "combat/SpriteBar.h"
 
 #include "engine/GameObject.h"
 #include "engine/render/Texture.h"

@@ -5,12 +5,12 @@
 
 #include "data/GameDateMgr.h"
 #include "data/JsonMgr.h"
-#include "data/Load.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "tests/data/TestDataDir.h"
+#include "world/Load.h"
 
 namespace {
 

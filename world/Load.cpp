@@ -1,4 +1,4 @@
-#include "data/Load.h"
+#include "world/Load.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,5 @@
+#pragma once
+#include <vector>
+
+#include "Generated.h"
+#include "engine/Clock.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "core/Event.h"
+#include "enemies/RVO/Agent.h"

@@ -1,0 +1,3 @@
+#pragma once
+// A peer of the same layer.
+#include "engine/Clock.h"

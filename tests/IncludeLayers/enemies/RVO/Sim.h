@@ -1,0 +1,3 @@
+#pragma once
+// The sub-folder sits below its parent.
+#include "enemies/Enemy.h"

@@ -1,0 +1,34 @@
+# The include-layer check on the small tree in IncludeLayers/: it must fail, naming exactly the
+# includes that break that tree's table and the file whose folder has no layer.
+#
+#   cmake -DCHECK=<IncludeLayers.cmake> -DFIXTURE=<IncludeLayers/> -P IncludeLayersTest.cmake
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${FIXTURE} -P ${CHECK}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(out "${out}${err}")
+string(REGEX REPLACE "[ \t\r\n]+" " " flat "${out}")
+
+set(problems)
+if(code EQUAL 0)
+  list(APPEND problems "the check passed")
+endif()
+foreach(expected
+    "enemies/RVO/Agent.h:3: includes \"engine/Clock.h\": enemies/RVO/ (layer 1) may not include engine/ (layer 1)"
+    "core/EventUser.h:4: includes \"../enemies/Enemy.h\": core/ (layer 2) may not include enemies/ (layer 3)"
+    "enemies/RVO/Sim.h:3: includes \"enemies/Enemy.h\": enemies/RVO/ (layer 1) may not include enemies/ (layer 3)"
+    "stray/Loose.h: its folder has no layer"
+    "4 fault(s) against the layer order in 9 files")
+  string(FIND "${flat}" "${expected}" at)
+  if(at EQUAL -1)
+    list(APPEND problems "missing: ${expected}")
+  endif()
+endforeach()
+foreach(allowed "core/Event.h:" "enemies/Enemy.h:" "tools/Gen/Main.h:")
+  string(FIND "${flat}" "${allowed}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND problems "reported an allowed include of ${allowed}")
+  endif()
+endforeach()
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "include-layer check on ${FIXTURE}:\n  ${text}\noutput:\n${out}")
+endif()
