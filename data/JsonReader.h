@@ -1,6 +1,7 @@
 #pragma once
-// Reads JSON text into wl::Json as the general parser does (the same values, kinds and
-// failures), several times faster: the save files of a full bag are read at every stage start.
+// Reads JSON text into wl::Json through the library's event parser: the same values, kinds and
+// failures as its own reader, but nesting is bounded and a repeated key costs no scan of the
+// earlier ones (its own reader is quadratic in the keys of an object).
 #include <string>
 #include <string_view>
 

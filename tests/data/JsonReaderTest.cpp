@@ -152,6 +152,22 @@ TEST(JsonReader, AgreesOnDamagedSaves) {
   }
 }
 
+TEST(JsonReader, RepeatedKeysInLargeObjectsKeepTheirFirstPlaceAndTakeTheLastValue) {
+  wl::Engine::Get().Reset();
+  // Past the size where repeated keys are found by a hash index instead of a scan.
+  std::string text = "{";
+  for (int k = 0; k < 300; ++k) text += "\"键" + std::to_string(k % 200) + "\":" + std::to_string(k) + ",";
+  text += "\"inner\":{\"a\":1,\"a\":2}}";
+  ExpectSameAsTheGeneralParser(text);
+  wl::Json j;
+  ASSERT_TRUE(JsonReader::Parse(text, j));
+  EXPECT_EQ(j.size(), 201u);
+  EXPECT_EQ(j.begin().key(), "键0");
+  EXPECT_EQ(j["键0"], 200);
+  EXPECT_EQ(j["键199"], 199);
+  EXPECT_EQ(j["inner"]["a"], 2);
+}
+
 TEST(JsonReader, RefusesNestingDeeperThanAnyFileNeeds) {
   wl::Engine::Get().Reset();
   wl::Json j;

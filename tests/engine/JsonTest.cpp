@@ -70,3 +70,43 @@ TEST(JsonTest, BadInputIsReportedNotThrown) {
     EXPECT_FALSE(error.empty()) << text;
   }
 }
+
+TEST(JsonTest, FieldsInAnyOrderAreFound) {
+  Hero back;
+  ASSERT_TRUE(wl::FromJsonText(R"({"主宝石":{"加成":2,"名称":"金"},"isMax":true,"lv_":7,"name":"王五"})", back));
+  EXPECT_EQ(back.lv_, 7);
+  EXPECT_EQ(back.name, "王五");
+  EXPECT_TRUE(back.isMax);
+  EXPECT_EQ(back.主宝石.名称, "金");
+  EXPECT_EQ(back.主宝石.加成, 2.0f);
+}
+
+TEST(JsonTest, ANumberThatDoesNotFitItsFieldFailsTheReadAndNamesTheField) {
+  struct Case {
+    const char* text;
+    bool fits;
+    int lv;
+  };
+  const Case cases[] = {
+      {R"({"lv_":2147483647})", true, 2147483647},
+      {R"({"lv_":-2147483648})", true, -2147483648},
+      {R"({"lv_":3.0})", true, 3},
+      {R"({"lv_":-0.0})", true, 0},
+      {R"({"lv_":1e20})", false, 0},
+      {R"({"lv_":4294967297})", false, 0},
+      {R"({"lv_":2147483648})", false, 0},
+      {R"({"lv_":-2147483649})", false, 0},
+      {R"({"lv_":-9223372036854775808})", false, 0},
+      {R"({"lv_":18446744073709551615})", false, 0},
+      {R"({"lv_":1.5})", false, 0},
+      {R"({"lv_":3e9})", false, 0},
+      {R"({"lv_":true})", false, 0},
+  };
+  for (const auto& c : cases) {
+    Hero back;
+    std::string error;
+    EXPECT_EQ(wl::FromJsonText(c.text, back, &error), c.fits) << c.text;
+    if (c.fits) EXPECT_EQ(back.lv_, c.lv) << c.text;
+    else EXPECT_NE(error.find("lv_"), std::string::npos) << c.text << " -> " << error;
+  }
+}
