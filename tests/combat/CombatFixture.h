@@ -1,9 +1,8 @@
 #pragma once
-// A fresh engine, cleared managers, a new character's save in a scratch folder, the player and
+// The game test base, a new character's save in its scratch folder, the player and
 // text templates, and recorders for the growth-skill triggers and the death panel.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -30,11 +29,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "ui/UIManager.h"
-#include "world/SceneServices.h"
+#include "tests/support/game/GameTest.h"
 
 namespace combat_test {
 
-constexpr float kDt = 1 / 60.f;
+constexpr float kDt = wl::test::kFrameSeconds;
 
 struct Raised {
   wl::GameObject* target;
@@ -43,21 +42,16 @@ struct Raised {
   float hp;  // the player's current health when it was raised
 };
 
-class CombatFixture : public ::testing::Test {
+class CombatFixture : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
-    ClearSceneServices();
+    GameTest::SetUp();
     RegisterLoadingTemplates();
     RegisterPlayerPrefab();
     RegisterTextPrefabs();
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "wulin_combat";
-    std::filesystem::create_directories(dir);
-    wl::Device::SetPersistentDataPath(dir.string());
     auto& save = GameDateMgr玩家数据管理::GetInstance();
     save.Playerinfo() = Playerinfo{};
     save.Get_Playerinfo玩家拥有的物品信息() = Playerinfo玩家拥有的物品信息{};
-    wl::Input::Reset();
     wl::Random::Seed(20240611);
     SkillTrigger技能触发::Set触发处理([this](wl::GameObject* target, E_技能触发状态 state) {
       auto* zd = ZDManger玩家战斗数据控制器::GetInstance();
@@ -66,13 +60,12 @@ class CombatFixture : public ::testing::Test {
     ZDManger玩家战斗数据控制器::Show死亡面板 = [this] { ++deathPanels; };
   }
   void TearDown() override {
-    wl::Engine::Get().Reset();  // ends the routines still running, so none outlives the test
+    GameTest::TearDown();
     SkillTrigger技能触发::Set触发处理(nullptr);
     ZDManger玩家战斗数据控制器::Show死亡面板 = nullptr;
     Player_Attack战斗管理器::Play攻击音效 = nullptr;
   }
 
-  static void Step(int frames = 1) { wl::Engine::Get().RunFrames(frames, kDt); }
   static Playerinfo& Save() { return GameDateMgr玩家数据管理::GetInstance().Playerinfo(); }
 
   // The player from its template, after its first frame (Start has run).

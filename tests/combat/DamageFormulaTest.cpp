@@ -5,6 +5,7 @@
 
 #include "combat/DamageFormula.h"
 #include "engine/Engine.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ struct EnemySideCase {
   float armour, resist;
   float expected;
 };
+using DamageFormula = wl::test::GameTest;
 
-TEST(DamageFormula, EnemySideTakesTheDesignedDamage) {
-  wl::Engine::Get().Reset();
+TEST_F(DamageFormula, EnemySideTakesTheDesignedDamage) {
   const EnemySideCase cases[] = {
       {"0 armour: ratio 1 clamped to 0.99", E_Damge伤害类型::物理伤害, 10, 1, 1, 0, 0, 999, 9.9f},
       {"critical x1.5", E_Damge伤害类型::物理伤害, 10, 1, 1.5f, 0, 0, 0, 14.85f},
@@ -61,8 +62,7 @@ struct PlayerSideCase {
   float expected;
 };
 
-TEST(DamageFormula, PlayerSideLosesTheDesignedHealth) {
-  wl::Engine::Get().Reset();
+TEST_F(DamageFormula, PlayerSideLosesTheDesignedHealth) {
   const PlayerSideCase cases[] = {
       // A level-10 normal enemy against magic resistance 20: R = 0.97826, D = 39.66.
       {"level-10 enemy, resistance 20", E_Damge伤害类型::物理伤害, 40.54f, 10, 1, 20, 999, 22.49f},
@@ -81,8 +81,7 @@ TEST(DamageFormula, PlayerSideLosesTheDesignedHealth) {
   }
 }
 
-TEST(DamageFormula, CriticalThresholdsOfPlayerAndEnemy) {
-  wl::Engine::Get().Reset();
+TEST_F(DamageFormula, CriticalThresholdsOfPlayerAndEnemy) {
   struct Case {
     int roll, threshold;
     bool critical;
@@ -103,8 +102,7 @@ TEST(DamageFormula, CriticalThresholdsOfPlayerAndEnemy) {
   }
 }
 
-TEST(DamageFormula, CriticalRollCoversZeroToNinetyNine) {
-  wl::Engine::Get().Reset();
+TEST_F(DamageFormula, CriticalRollCoversZeroToNinetyNine) {
   int lowest = 100, highest = -1;
   for (int i = 0; i < 5000; ++i) {
     const int r = DamageFormula伤害公式::Roll暴击骰子();
@@ -115,14 +113,12 @@ TEST(DamageFormula, CriticalRollCoversZeroToNinetyNine) {
   EXPECT_EQ(highest, 99);
 }
 
-TEST(DamageFormula, DodgeChanceIsClampedBetweenOneAndTwentyFive) {
-  wl::Engine::Get().Reset();
+TEST_F(DamageFormula, DodgeChanceIsClampedBetweenOneAndTwentyFive) {
   const std::pair<float, float> cases[] = {{0, 1}, {20, 1}, {100, 5}, {499, 24.95f}, {500, 25}, {5000, 25}, {-50, 1}};
   for (auto [rating, chance] : cases) EXPECT_FLOAT_EQ(DamageFormula伤害公式::闪避概率(rating), chance) << rating;
 }
 
-TEST(DamageFormula, NumberColourByKind) {
-  wl::Engine::Get().Reset();
+TEST_F(DamageFormula, NumberColourByKind) {
   struct Case {
     E_Damge伤害类型 kind;
     bool shown;

@@ -6,6 +6,7 @@
 #include "projectiles/BaseBullet.h"
 #include "projectiles/BulletFirArrow.h"
 #include "tests/combat/CombatFixture.h"
+#include "tests/support/game/GameTest.h"
 
 namespace combat_test {
 namespace {
@@ -58,7 +59,6 @@ class PlayerAttackTest : public CombatFixture {
 };
 
 TEST_F(PlayerAttackTest, IntervalFollowsTheWeaponSpeedBonus) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   const std::pair<float, float> cases[] = {{0, 1.55f}, {0.5f, 1.05f}, {1.1f, 0.45f}, {3, 0.45f}, {-1, 1.55f}};
   for (auto [bonus, interval] : cases) {
@@ -68,7 +68,6 @@ TEST_F(PlayerAttackTest, IntervalFollowsTheWeaponSpeedBonus) {
 }
 
 TEST_F(PlayerAttackTest, MeleeHitsOnlyTheNearestEnemyOncePerInterval) {
-  wl::Engine::Get().Reset();
   Wear("剑");
   auto* near = MakeEnemy({0.9f, 0});
   auto* far = MakeEnemy({-0.6f, 1.2f});
@@ -90,7 +89,6 @@ TEST_F(PlayerAttackTest, MeleeHitsOnlyTheNearestEnemyOncePerInterval) {
 }
 
 TEST_F(PlayerAttackTest, WithoutAWeaponAttacksDoNothing) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto* enemy = MakeEnemy({0.9f, 0});
   Step(static_cast<int>(4 / kDt));
@@ -105,7 +103,7 @@ TEST_F(PlayerAttackTest, BowShootsVolleySizePlusOneAtTheEarliestEntries) {
     size_t arrows;
   };
   for (const Case c : {Case{2, 3}, Case{0, 1}, Case{10, 5}}) {
-    wl::Engine::Get().Reset();
+    Restart();
     raised.clear();
     Wear("弓", c.volley);
     // Listed in this order (beyond the trigger, so physics adds nothing); the nearest is last.
@@ -131,7 +129,7 @@ TEST_F(PlayerAttackTest, BowShootsVolleySizePlusOneAtTheEarliestEntries) {
 
 TEST_F(PlayerAttackTest, StaffAndHiddenWeaponFireAFanAtTheNearest) {
   for (const char* kind : {"法杖", "暗器"}) {
-    wl::Engine::Get().Reset();
+    Restart();
     raised.clear();
     Wear(kind, 3, 12);
     auto* enemy = MakeEnemy({0.3f, 0.9f});
@@ -156,7 +154,6 @@ TEST_F(PlayerAttackTest, StaffAndHiddenWeaponFireAFanAtTheNearest) {
 }
 
 TEST_F(PlayerAttackTest, AFanOfNothingFiresNothing) {
-  wl::Engine::Get().Reset();
   Wear("法杖", 0);
   MakeEnemy({0.3f, 0.9f});
   Step(static_cast<int>(2 / kDt));
@@ -164,7 +161,6 @@ TEST_F(PlayerAttackTest, AFanOfNothingFiresNothing) {
 }
 
 TEST_F(PlayerAttackTest, FanIsSymmetricAboutItsDirection) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   struct Case {
     int n;
@@ -189,7 +185,6 @@ TEST_F(PlayerAttackTest, FanIsSymmetricAboutItsDirection) {
 }
 
 TEST_F(PlayerAttackTest, NearestIsWithinTenAndFartherEntriesArePurged) {
-  wl::Engine::Get().Reset();
   auto* range = wl::GameObject::Create("range")->AddComponent<Range攻击范围>();
   std::vector<wl::GameObject*> at;
   for (float x : {3.0f, 12.0f, 1.0f, 10.0f, 2.5f}) {
@@ -211,7 +206,6 @@ TEST_F(PlayerAttackTest, NearestIsWithinTenAndFartherEntriesArePurged) {
 }
 
 TEST_F(PlayerAttackTest, CastingRangeLogsPurgesAsErrorsAndEmptiesWhenDisabled) {
-  wl::Engine::Get().Reset();
   auto* range = wl::GameObject::Create("cast")->AddComponent<Range施法范围>();
   auto* e = wl::GameObject::Create("e");
   e->transform().SetPosition({15, 0, 0});
@@ -225,7 +219,6 @@ TEST_F(PlayerAttackTest, CastingRangeLogsPurgesAsErrorsAndEmptiesWhenDisabled) {
 }
 
 TEST_F(PlayerAttackTest, TriggersListEnemiesInOrderOfEntryAndTheAimEventClearsThem) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto& list = Attack().Range攻击范围->ListEnemy;
   // Three frames hold at least one fixed step, where trigger notices go out.
@@ -246,7 +239,6 @@ TEST_F(PlayerAttackTest, TriggersListEnemiesInOrderOfEntryAndTheAimEventClearsTh
 }
 
 TEST_F(PlayerAttackTest, SplitAttackHitsEveryEnemyInRange) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   std::vector<EnemyController显示控制器*> enemies;
   for (float x : {0.5f, -0.5f, 0.8f}) enemies.push_back(MakeEnemy({x, 0.2f}));
@@ -258,7 +250,6 @@ TEST_F(PlayerAttackTest, SplitAttackHitsEveryEnemyInRange) {
 }
 
 TEST_F(PlayerAttackTest, SpeedBoostShortensTheIntervalFor156Seconds) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   const float interval = Attack().CD玩家攻击冷却;
   Attack().更新攻击速度(200);
@@ -273,7 +264,6 @@ TEST_F(PlayerAttackTest, SpeedBoostShortensTheIntervalFor156Seconds) {
 }
 
 TEST_F(PlayerAttackTest, ChanceTestsComparePercentWithAUniformDraw) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   int hits = 0;
   for (int i = 0; i < 4000; ++i) hits += Attack().Get暴击技能_伤害倍率(30);

@@ -1,14 +1,12 @@
 // Walking, the dash and its cooldown, chained jumps, the stand trigger, facing and the circles.
 #include <cmath>
-#include <functional>
-#include <memory>
 
 #include "combat/Dash.h"
 #include "combat/Shadow.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Texture.h"
 #include "tests/combat/CombatFixture.h"
-#include "tests/engine/input/ScriptedInput.h"
+#include "tests/support/game/GameTest.h"
 
 namespace combat_test {
 namespace {
@@ -19,22 +17,20 @@ class PlayerMovementTest : public CombatFixture {
   void Joystick(wl::Vec2 v) {
     EventCenter事件监听::GetInstance().EventTrigger事件触发<wl::Vec2>(EventName::PlayerMove_by移动摇杆移动方法, v);
   }
-  // Keyboard mode, with a backend that feeds scripted input frame by frame.
   void KeyboardMode() {
-    if (!input) input = std::make_unique<wl::testsupport::ScriptedInputScope>();
     Save().is键盘控制 = true;
     Publish(EventName::切换键盘控制);
   }
   // One frame in which the key (or mouse button) goes down; it comes up on the next frame.
-  void Tap(std::function<void()> down, std::function<void()> up) {
-    wl::testsupport::Frame(*input->script, std::move(down));
-    input->script->Then(std::move(up));
-  }
   void TapKey(wl::Key key) {
-    Tap([key] { wl::Input::FeedKey(key, true); }, [key] { wl::Input::FeedKey(key, false); });
+    PressKey(key);
+    Step();
+    ReleaseKey(key);
   }
   void RightClick() {
-    Tap([] { wl::Input::FeedMouseButton(1, true); }, [] { wl::Input::FeedMouseButton(1, false); });
+    PointerButton(1, true);
+    Step();
+    PointerButton(1, false);
   }
   float BodyHeight() const {
     return Display().BodySpr玩家身体部分->transform().position().y - player->transform().position().y;
@@ -61,14 +57,12 @@ class PlayerMovementTest : public CombatFixture {
       for (auto* ghost : pool->GetComponentsInChildren<Dash残影预制体>()) n += ghost->Start初始时间 == wl::Time::time();
     return n;
   }
-
-  std::unique_ptr<wl::testsupport::ScriptedInputScope> input;
 };
 
 TEST_F(PlayerMovementTest, DashCooldownTakesTheSavedBonus) {
   const std::pair<float, float> cases[] = {{0.15f, 0.992275f}, {0, 1}, {100, 0.5f}, {-200, 5.65f}};
   for (auto [bonus, cooldown] : cases) {
-    wl::Engine::Get().Reset();
+    Restart();
     Save().cs冲刺冷却加成 = bonus;
     MakePlayer();
     EXPECT_NEAR(Display().dashCD冲刺CD, cooldown, 1e-6f) << bonus;
@@ -76,7 +70,6 @@ TEST_F(PlayerMovementTest, DashCooldownTakesTheSavedBonus) {
 }
 
 TEST_F(PlayerMovementTest, ADashLastsHalfASecondAndLeavesOneAfterimagePerFrame) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   Joystick({1, 0});
   Publish(EventName::玩家点击冲刺按钮);
@@ -102,7 +95,6 @@ TEST_F(PlayerMovementTest, ADashLastsHalfASecondAndLeavesOneAfterimagePerFrame) 
 }
 
 TEST_F(PlayerMovementTest, AReleasedJoystickDashesInPlace) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   const wl::Vec3 start = player->transform().position();
   Publish(EventName::玩家点击冲刺按钮);
@@ -114,7 +106,6 @@ TEST_F(PlayerMovementTest, AReleasedJoystickDashesInPlace) {
 }
 
 TEST_F(PlayerMovementTest, AButtonPressDuringTheCooldownStartsTheDashWhenItEnds) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   Publish(EventName::玩家点击冲刺按钮);
   Step();
@@ -131,7 +122,6 @@ TEST_F(PlayerMovementTest, AButtonPressDuringTheCooldownStartsTheDashWhenItEnds)
 }
 
 TEST_F(PlayerMovementTest, ARightClickDuringTheCooldownIsLost) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   KeyboardMode();
   RightClick();
@@ -146,7 +136,6 @@ TEST_F(PlayerMovementTest, ARightClickDuringTheCooldownIsLost) {
 }
 
 TEST_F(PlayerMovementTest, JumpsChainThreeTimesAndAFourthPressWaitsForLanding) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto& d = Display();
   EXPECT_FLOAT_EQ(BodyHeight(), 0);
@@ -171,7 +160,6 @@ TEST_F(PlayerMovementTest, JumpsChainThreeTimesAndAFourthPressWaitsForLanding) {
 }
 
 TEST_F(PlayerMovementTest, ASingleJumpRisesToItsHeightAndLandsOnTheRoot) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto& d = Display();
   Publish(EventName::玩家点击跳跃按钮);
@@ -190,7 +178,6 @@ TEST_F(PlayerMovementTest, ASingleJumpRisesToItsHeightAndLandsOnTheRoot) {
 }
 
 TEST_F(PlayerMovementTest, TheShadowShrinksToHalfAtTheTopOfAJump) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto* shadow = player->GetComponentInChildren<Shadow脚底影子控制>();
   const wl::Vec3 full = shadow->localScale影子缩放;
@@ -209,7 +196,6 @@ TEST_F(PlayerMovementTest, TheShadowShrinksToHalfAtTheTopOfAJump) {
 }
 
 TEST_F(PlayerMovementTest, TheSpaceKeyDiscardsARememberedPress) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   KeyboardMode();
   auto& d = Display();
@@ -228,7 +214,6 @@ TEST_F(PlayerMovementTest, TheSpaceKeyDiscardsARememberedPress) {
 }
 
 TEST_F(PlayerMovementTest, StandingStillRaisesTheStandTriggerEvery2561ms) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   const float start = wl::Time::time();
   Step(static_cast<int>(6 / kDt));
@@ -242,7 +227,6 @@ TEST_F(PlayerMovementTest, StandingStillRaisesTheStandTriggerEvery2561ms) {
 }
 
 TEST_F(PlayerMovementTest, MovingResetsTheStandTimerAndDashingPausesIt) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   Step(static_cast<int>(2 / kDt));
   Joystick({0, 1});
@@ -259,7 +243,6 @@ TEST_F(PlayerMovementTest, MovingResetsTheStandTimerAndDashingPausesIt) {
 }
 
 TEST_F(PlayerMovementTest, JoystickMovesHalfAgainFasterThanTheKeyboard) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto* rb = player->GetComponent<wl::Rigidbody2D>();
   Joystick({0, 1});
@@ -274,10 +257,9 @@ TEST_F(PlayerMovementTest, JoystickMovesHalfAgainFasterThanTheKeyboard) {
   EXPECT_FALSE(Display().animator->GetBool("isMoveing"));
 
   KeyboardMode();
-  wl::testsupport::Frame(*input->script, [] {
-    wl::Input::FeedKey(wl::Key::D, true);
-    wl::Input::FeedKey(wl::Key::W, true);
-  });
+  PressKey(wl::Key::D);
+  PressKey(wl::Key::W);
+  Step();
   const float diagonal = Display().moveSpeed / std::sqrt(2.0f);
   EXPECT_NEAR(rb->velocity.x, diagonal, 1e-5f);
   EXPECT_NEAR(rb->velocity.y, diagonal, 1e-5f);
@@ -285,7 +267,6 @@ TEST_F(PlayerMovementTest, JoystickMovesHalfAgainFasterThanTheKeyboard) {
 }
 
 TEST_F(PlayerMovementTest, KeyboardModeFollowsTheSavedFlagOnItsEvent) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   EXPECT_FALSE(Display().is键盘操作模式);
   KeyboardMode();
@@ -296,7 +277,6 @@ TEST_F(PlayerMovementTest, KeyboardModeFollowsTheSavedFlagOnItsEvent) {
 }
 
 TEST_F(PlayerMovementTest, FacingMirrorsTheBodyAndTheOverheadAnchor) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto& d = Display();
   struct Case {
@@ -312,7 +292,6 @@ TEST_F(PlayerMovementTest, FacingMirrorsTheBodyAndTheOverheadAnchor) {
 }
 
 TEST_F(PlayerMovementTest, AfterimagesTakeTheFacingAndCopyThePictureWhenAsked) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   Joystick({1, 0});
   Publish(EventName::玩家点击冲刺按钮);
@@ -342,7 +321,6 @@ TEST_F(PlayerMovementTest, AfterimagesTakeTheFacingAndCopyThePictureWhenAsked) {
 }
 
 TEST_F(PlayerMovementTest, AfterimagesFadeOnEveryFixedStep) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   Publish(EventName::玩家点击冲刺按钮);
   Step();
@@ -357,7 +335,6 @@ TEST_F(PlayerMovementTest, AfterimagesFadeOnEveryFixedStep) {
 }
 
 TEST_F(PlayerMovementTest, MoveSpeedIsClamped) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   const std::pair<float, float> cases[] = {{0.5f, 1.5f}, {20, 10}, {4, 4}, {-3, 1.5f}};
   for (auto [given, kept] : cases) {
@@ -367,7 +344,6 @@ TEST_F(PlayerMovementTest, MoveSpeedIsClamped) {
 }
 
 TEST_F(PlayerMovementTest, AttackRangeCircleScalesByWeaponKind) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   struct Case {
     int kind;
@@ -385,7 +361,7 @@ TEST_F(PlayerMovementTest, AttackRangeCircleScalesByWeaponKind) {
 TEST_F(PlayerMovementTest, PickupCircleTakesTheSavedBonus) {
   const std::pair<float, float> cases[] = {{0, 0.2f}, {2, 2.1f}, {50, 10.1f}};
   for (auto [bonus, scale] : cases) {
-    wl::Engine::Get().Reset();
+    Restart();
     Save().Buff_拾取范围 = bonus;
     MakePlayer();
     EXPECT_EQ(Display().FW拾取范围->transform().localScale(), (wl::Vec3{scale, scale, scale})) << bonus;
@@ -394,7 +370,6 @@ TEST_F(PlayerMovementTest, PickupCircleTakesTheSavedBonus) {
 }
 
 TEST_F(PlayerMovementTest, IndicatorKeepsItsDistanceAndPointsAway) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto& d = Display();
   ASSERT_GT(d.dir攻击指示器初始偏移, 0);
@@ -411,7 +386,6 @@ TEST_F(PlayerMovementTest, IndicatorKeepsItsDistanceAndPointsAway) {
 }
 
 TEST_F(PlayerMovementTest, WeaponPictureGoesToOneHand) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto& d = Display();
   const std::string bow = "美术资源/ZBicon/武器/弓/1", sword = "美术资源/ZBicon/武器/剑/1";
@@ -426,7 +400,6 @@ TEST_F(PlayerMovementTest, WeaponPictureGoesToOneHand) {
 }
 
 TEST_F(PlayerMovementTest, NothingMovesWhilePaused) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   Joystick({1, 0});
   Publish(EventName::玩家点击冲刺按钮);

@@ -23,7 +23,6 @@ class TipsTest : public CombatFixture {
 };
 
 TEST_F(TipsTest, LargeNumbersTakeAChineseUnit) {
-  wl::Engine::Get().Reset();
   struct Case {
     float value;
     int digits;
@@ -42,7 +41,6 @@ TEST_F(TipsTest, LargeNumbersTakeAChineseUnit) {
 }
 
 TEST_F(TipsTest, RoundingHalvesGoUp) {
-  wl::Engine::Get().Reset();
   struct Case {
     float value;
     int digits;
@@ -53,7 +51,6 @@ TEST_F(TipsTest, RoundingHalvesGoUp) {
 }
 
 TEST_F(TipsTest, DisplayMappingKeepsWholeNumbersAndRoundsFractionsUp) {
-  wl::Engine::Get().Reset();
   for (float n : {1.0f, 2.0f, 60.0f, 999.0f, 5000.0f, 9000.0f})
     EXPECT_FLOAT_EQ(NumMgr::GetInstance().Getnum显示的值加密偏移(n), n) << n;
   EXPECT_FLOAT_EQ(NumMgr::GetInstance().Getnum显示的值加密偏移(1.5f), 2);
@@ -61,7 +58,6 @@ TEST_F(TipsTest, DisplayMappingKeepsWholeNumbersAndRoundsFractionsUp) {
 }
 
 TEST_F(TipsTest, NumberTextPutsThePrefixInRedAndTheNumberInItsColour) {
-  wl::Engine::Get().Reset();
   const std::pair<E_color, const char*> cases[] = {
       {E_color::null透明, "#FF2000"}, {E_color::白色, "#414141"}, {E_color::绿色, "#12FF00"},
       {E_color::蓝色, "#00E4FF"},     {E_color::橙色, "#FFF000"}, {E_color::紫色, "#D800FF"},
@@ -78,7 +74,6 @@ TEST_F(TipsTest, NumberTextPutsThePrefixInRedAndTheNumberInItsColour) {
 }
 
 TEST_F(TipsTest, ColourTable) {
-  wl::Engine::Get().Reset();
   struct Case {
     int colour;
     uint8_t r, g, b, a;
@@ -91,7 +86,6 @@ TEST_F(TipsTest, ColourTable) {
 }
 
 TEST_F(TipsTest, FloatingNumbersCutTowardZeroRiseAndReturnToThePool) {
-  wl::Engine::Get().Reset();
   const std::pair<float, const char*> cases[] = {{12.9f, ">12</color>"}, {-3.7f, ">-3</color>"}, {0.4f, ">0</color>"}};
   for (auto [num, shown] : cases) {
     PoolMgr::GetInstance().ClearAll清空缓存池();
@@ -111,7 +105,6 @@ TEST_F(TipsTest, FloatingNumbersCutTowardZeroRiseAndReturnToThePool) {
 }
 
 TEST_F(TipsTest, ATipStandsThenClimbsAndLeavesWhilePaused) {
-  wl::Engine::Get().Reset();
   wl::Time::SetTimeScale(0);
   TipsMgr::GetInstance().Get_OnekeyTips提示("开启自动拾取成功!");
   auto tips = Tips();
@@ -134,7 +127,6 @@ TEST_F(TipsTest, ATipStandsThenClimbsAndLeavesWhilePaused) {
 }
 
 TEST_F(TipsTest, SeveralTipsRunOnTheirOwnObjects) {
-  wl::Engine::Get().Reset();
   TipsMgr::GetInstance().Get_OnekeyTips提示("一");
   TipsMgr::GetInstance().Get_OnekeyTips提示("二");
   EXPECT_EQ(Tips().size(), 2u);

@@ -29,7 +29,6 @@ class ZDMangerTest : public CombatFixture {
 };
 
 TEST_F(ZDMangerTest, AttributesComeFromTheSaveAndTheWornTotals) {
-  wl::Engine::Get().Reset();
   Save().GJ_攻击for_技能加成属性 = 12;
   Save().HP_for_技能加成属性 = 40;
   Save().Fir_技能弹道数量for_技能加成属性 = 3;
@@ -66,7 +65,6 @@ TEST_F(ZDMangerTest, AttributesComeFromTheSaveAndTheWornTotals) {
 }
 
 TEST_F(ZDMangerTest, InitialisationRunsOnceAndRecomputationNeverRefills) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto& zd = Combat();
   ASSERT_FLOAT_EQ(Live().HP_max, 15);
@@ -84,7 +82,6 @@ TEST_F(ZDMangerTest, InitialisationRunsOnceAndRecomputationNeverRefills) {
 }
 
 TEST_F(ZDMangerTest, RecomputationBeforeInitialisationLeavesHealthAlone) {
-  wl::Engine::Get().Reset();
   wl::GameObject* go = wl::GameObject::Create("bare");
   auto* zd = go->AddComponent<ZDManger玩家战斗数据控制器>();
   Save().GJ_攻击for_技能加成属性 = 33;
@@ -95,7 +92,6 @@ TEST_F(ZDMangerTest, RecomputationBeforeInitialisationLeavesHealthAlone) {
 }
 
 TEST_F(ZDMangerTest, SpreadAngleFollowsTheSettingOnItsEvent) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   Save().Fir_技能发射角度_SZ玩家设置 = 22;
   EventCenter事件监听::GetInstance().EventTrigger事件触发<>(EventName::更新Fir_发射角度);
@@ -103,7 +99,6 @@ TEST_F(ZDMangerTest, SpreadAngleFollowsTheSettingOnItsEvent) {
 }
 
 TEST_F(ZDMangerTest, RecomputationPublishesRangeAndSpeed) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto bow = std::make_shared<ZB装备信息info>();
   bow->type_攻击类型_int = 1002;
@@ -125,7 +120,6 @@ TEST_F(ZDMangerTest, RecomputationPublishesRangeAndSpeed) {
 }
 
 TEST_F(ZDMangerTest, DamageShowsAtLeastOneAndRaisesTheHurtTrigger) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   struct Case {
     float amount;
@@ -147,7 +141,6 @@ TEST_F(ZDMangerTest, DamageShowsAtLeastOneAndRaisesTheHurtTrigger) {
 }
 
 TEST_F(ZDMangerTest, DamageToExactlyZeroKillsOnceAndThenNothingChanges) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   const float before = Live().HP_当前生命;
   wl::LogCapture log;
@@ -170,7 +163,6 @@ TEST_F(ZDMangerTest, DamageToExactlyZeroKillsOnceAndThenNothingChanges) {
 }
 
 TEST_F(ZDMangerTest, HealingGoesAboveTheMaximumUntilTheNextRecomputation) {
-  wl::Engine::Get().Reset();
   Save().HP_for_技能加成属性 = 100;
   MakePlayer();
   Combat().Change玩家气血事件(-1);
@@ -188,7 +180,6 @@ TEST_F(ZDMangerTest, HealingGoesAboveTheMaximumUntilTheNextRecomputation) {
 }
 
 TEST_F(ZDMangerTest, HealthBarFillIsClampedToATenthAndOne) {
-  wl::Engine::Get().Reset();
   Save().HP_for_技能加成属性 = 100;
   MakePlayer();
   float published = -1;
@@ -202,7 +193,6 @@ TEST_F(ZDMangerTest, HealthBarFillIsClampedToATenthAndOne) {
 }
 
 TEST_F(ZDMangerTest, RevivalRestoresThreeQuartersAndGrantsRealTimeGrace) {
-  wl::Engine::Get().Reset();
   Save().HP_for_技能加成属性 = 80;
   MakePlayer();
   Combat().Change玩家气血事件(-80);
@@ -217,7 +207,6 @@ TEST_F(ZDMangerTest, RevivalRestoresThreeQuartersAndGrantsRealTimeGrace) {
 }
 
 TEST_F(ZDMangerTest, InstantDeathPausesWithoutTheDeathTrigger) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   Combat().Kill杀死玩家();
   EXPECT_FLOAT_EQ(wl::Time::timeScale(), 0);
@@ -228,14 +217,12 @@ TEST_F(ZDMangerTest, InstantDeathPausesWithoutTheDeathTrigger) {
 }
 
 TEST_F(ZDMangerTest, PlacingThePlayer) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   Combat().更新玩家坐标(3.5f, -2);
   EXPECT_EQ(player->transform().position(), (wl::Vec3{3.5f, -2, 0}));
 }
 
 TEST_F(ZDMangerTest, PlayerHitOnAnEnemyCriticalOneTimeInSevenAndAHalf) {
-  wl::Engine::Get().Reset();
   MakePlayer();  // attack 10, level 1
   auto* enemy = MakeEnemy({30, 0});
   int hits = 0, critical = 0;
@@ -251,7 +238,6 @@ TEST_F(ZDMangerTest, PlayerHitOnAnEnemyCriticalOneTimeInSevenAndAHalf) {
 }
 
 TEST_F(ZDMangerTest, PlayerHitShowsItsNumberByKind) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto* enemy = MakeEnemy({30, 0});
   const float before = enemy->GetAddinfo()->HP;
@@ -263,7 +249,6 @@ TEST_F(ZDMangerTest, PlayerHitShowsItsNumberByKind) {
 }
 
 TEST_F(ZDMangerTest, PoisonIgnoresFormulaAndStartsTheEnemyPoison) {
-  wl::Engine::Get().Reset();
   Save().GJ_攻击for_技能加成属性 = 200;
   MakePlayer();
   auto* enemy = MakeEnemy({30, 0}, 1000, 1e9f, 1e9f);
@@ -275,7 +260,6 @@ TEST_F(ZDMangerTest, PoisonIgnoresFormulaAndStartsTheEnemyPoison) {
 }
 
 TEST_F(ZDMangerTest, HitsOnMissingOrInactiveEnemiesAreIgnored) {
-  wl::Engine::Get().Reset();
   MakePlayer();
   auto* enemy = MakeEnemy({30, 0});
   enemy->gameObject().SetActive(false);
@@ -285,7 +269,6 @@ TEST_F(ZDMangerTest, HitsOnMissingOrInactiveEnemiesAreIgnored) {
 }
 
 TEST_F(ZDMangerTest, EnemyHitsAreDodgedAtTheRatedChance) {
-  wl::Engine::Get().Reset();
   Save().HP_for_技能加成属性 = 100;
   Save().sb_闪避for_技能加成属性 = 500;  // the cap: 25 %
   MakePlayer();

@@ -29,40 +29,36 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "tests/data/TestDataDir.h"
+#include "tests/support/game/GameTest.h"
 #include "ui/UIManager.h"
 #include "world/CameraManger.h"
 #include "world/MiniMapCameraManger.h"
-#include "world/SceneServices.h"
 
 namespace {
 
 RVO::RVO动态避障器管理器Mgr& Crowd() { return RVO::RVO动态避障器管理器Mgr::Instance(); }
 
-class StageSceneTest : public ::testing::TestWithParam<std::string> {
+class StageSceneTest : public wl::test::GameTest, public ::testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
-    ClearSceneServices();
+    GameTest::SetUp();
     Crowd().Clear();
     wl::Random::Seed(7);
     RegisterContent();
   }
   const StageLayout& Layout() const { return *FindStageLayout(GetParam()); }
-
-  TestDataDir saves_;
 };
 
 TEST_P(StageSceneTest, BuildsAndRunsWithoutErrorLines) {
   wl::LogCapture log;
   ASSERT_TRUE(wl::SceneManager::LoadScene(GetParam()));
-  wl::Engine::Get().RunFrames(120, 1 / 60.f);
+  Step(120);
   for (const auto& line : log.lines()) EXPECT_NE(line.level, wl::LogLevel::Error) << line.text;
 }
 
 TEST_P(StageSceneTest, HoldsThePlayerTheCamerasAndTheManagers) {
   ASSERT_TRUE(wl::SceneManager::LoadScene(GetParam()));
-  wl::Engine::Get().RunFrames(2, 1 / 60.f);
+  Step(2);
 
   wl::GameObject* player = wl::GameObject::FindWithTag("Player");
   ASSERT_NE(player, nullptr);
@@ -149,7 +145,7 @@ TEST_P(StageSceneTest, TheHeroAndTheObstaclesSortByTheirFeet) {
   wl::GameObject* player = wl::GameObject::FindWithTag("Player");
   ASSERT_NE(player, nullptr);
   player->transform().SetPosition({1, 2.5f, 0});
-  wl::Engine::Get().RunFrames(1, 1 / 60.f);
+  Step();
   EXPECT_FLOAT_EQ(player->transform().position().z, DepthOfFoot(player->transform().position().y));
   EXPECT_GT(player->transform().position().z, 0);
 
@@ -166,9 +162,9 @@ TEST_P(StageSceneTest, TheHeroAndTheObstaclesSortByTheirFeet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageSceneTest, ::testing::Values("S1001", "S1002", "S1003"));
+using StageContentTest = wl::test::GameTest;
 
-TEST(StageContentTest, TheGameOpensOnTheSnowyMountain) {
-  wl::Engine::Get().Reset();
+TEST_F(StageContentTest, TheGameOpensOnTheSnowyMountain) {
   RegisterContent();
   EXPECT_EQ(StartSceneName(), "S1003");
   for (const char* name : {"S1001", "S1002", "S1003", "Start"})

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ StageMgr* PlaceStageMgr(int tag, bool keep) {
   return mgr;
 }
 
-class ManagerSingletonTest : public ::testing::Test {
+class ManagerSingletonTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
+    GameTest::SetUp();
     wl::SceneManager::Register("singleton-empty", [] {});
   }
 };
@@ -99,7 +100,7 @@ TEST_F(ManagerSingletonTest, SceneManagerOutlivesItsSceneOnlyWhenKept) {
     bool presentAfterSwitch;
   };
   for (Case c : {Case{false, false}, Case{true, true}}) {
-    wl::Engine::Get().Reset();
+    Restart();
     StageMgr* mgr = PlaceStageMgr(7, c.keep);
     wl::SceneManager::LoadScene("singleton-empty");
     EXPECT_EQ(StageMgr::GetInstance() != nullptr, c.presentAfterSwitch) << "keep " << c.keep;

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -27,14 +28,13 @@ int CountHubs() {
   return n;
 }
 
-class MonoMgrTest : public ::testing::Test {
+class MonoMgrTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
+    GameTest::SetUp();
     wl::SceneManager::Register("hub-a", [] { wl::GameObject::Create("a"); });
     wl::SceneManager::Register("hub-b", [] { wl::GameObject::Create("b"); });
   }
-  static void Step(int frames = 1) { wl::Engine::Get().RunFrames(frames, 1 / 60.f); }
 };
 
 wl::Routine Record(std::vector<std::string>* seen, std::any value) {
@@ -100,7 +100,7 @@ TEST_F(MonoMgrTest, FixedStepListenersRunOncePerFixedStep) {
 TEST_F(MonoMgrTest, ListenersOutliveAnEngineReset) {
   Counter c;
   MonoMgr::GetInstance().AddUpdateListener({&c, &Counter::Tick});
-  wl::Engine::Get().Reset();
+  Restart();
   EXPECT_EQ(CountHubs(), 1);
   Step(3);
   EXPECT_EQ(c.calls, 3);

@@ -10,6 +10,7 @@
 #include "data/JsonMgr.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ std::string Number(float v) {
   return s.str();
 }
 
-class GrowthSkillTableTest : public ::testing::Test {
+class GrowthSkillTableTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
+    GameTest::SetUp();
     std::string stored;
     ASSERT_TRUE(wl::Resources::ReadFile("Dates/ExcelDate/JsonDate/Jninfo玩家成长技能信息.txt", stored))
         << "the table is built into " << wl::Resources::AssetRoot();

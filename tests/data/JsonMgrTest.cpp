@@ -9,13 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "tests/data/TestDataDir.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
-class JsonMgrTest : public ::testing::Test {
+class JsonMgrTest : public wl::test::GameTest {
  protected:
-  void SetUp() override { wl::Engine::Get().Reset(); }
-  TestDataDir dir;
   JsonMgr& json = JsonMgr::GetInstance();
 };
 
@@ -35,12 +33,12 @@ TEST_F(JsonMgrTest, PathPrefixesByKind) {
   };
   for (const auto& c : cases) {
     std::string expected = c.prefix;
-    if (expected.starts_with("<data>")) expected.replace(0, 6, dir.path());
+    if (expected.starts_with("<data>")) expected.replace(0, 6, DataFolder().path());
     EXPECT_EQ(json.Get获得数据地址(c.kind), expected) << static_cast<int>(c.kind);
   }
   EXPECT_EQ(json.Lion数据后缀名, ".txt");
   EXPECT_EQ(json.Get存档文件地址<Jninfo玩家成长技能信息s>(E_Path存档地址类型::persistentDataPath玩家数据存档地址),
-            dir.path() + "/Jninfo玩家成长技能信息s.txt");
+            DataFolder().path() + "/Jninfo玩家成长技能信息s.txt");
 }
 
 TEST_F(JsonMgrTest, LoadsAScrambledTableResource) {

@@ -5,7 +5,6 @@
 
 #include "data/GameDateMgr.h"
 #include "data/JsonReader.h"
-#include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "items/ItemMgr.h"
@@ -122,12 +121,10 @@ const std::vector<std::string> kTexts = {
 }  // namespace
 
 TEST(JsonReader, ReadsWhatTheGeneralParserReadsAndRefusesWhatItRefuses) {
-  wl::Engine::Get().Reset();
   for (const auto& text : kTexts) ExpectSameAsTheGeneralParser(text);
 }
 
 TEST(JsonReader, AgreesOnDamagedSaves) {
-  wl::Engine::Get().Reset();
   wl::Random::Seed(99);
   Playerinfo玩家拥有的物品信息 owned;
   for (int i = 0; i < 20; ++i)
@@ -169,7 +166,6 @@ TEST(JsonReader, RepeatedKeysInLargeObjectsKeepTheirFirstPlaceAndTakeTheLastValu
 }
 
 TEST(JsonReader, RefusesNestingDeeperThanAnyFileNeeds) {
-  wl::Engine::Get().Reset();
   wl::Json j;
   EXPECT_TRUE(JsonReader::Parse(std::string(200, '[') + std::string(200, ']'), j));
   std::string error;
@@ -178,7 +174,6 @@ TEST(JsonReader, RefusesNestingDeeperThanAnyFileNeeds) {
 }
 
 TEST(JsonReader, ReadsRecordsAndTellsWhyNot) {
-  wl::Engine::Get().Reset();
   Playerinfo player;
   std::string error;
   ASSERT_TRUE(JsonReader::Read("{\"Lv_\":4,\"name_\":\"侠\"}", player, &error)) << error;

@@ -8,7 +8,6 @@
 #include "data/JsonReader.h"
 #include "data/JsonWriter.h"
 #include "data/PlayerinfoItems.h"
-#include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "items/ItemMgr.h"
@@ -20,7 +19,6 @@ wl::Json Reread(const std::string& text) { return wl::Json::parse(text); }
 }  // namespace
 
 TEST(JsonWriter, WritesWhatTheGeneralWriterWritesWhenNoFloatIsInvolved) {
-  wl::Engine::Get().Reset();
   const wl::Json cases[] = {
       wl::Json::object(),
       wl::Json::array(),
@@ -38,7 +36,6 @@ TEST(JsonWriter, WritesWhatTheGeneralWriterWritesWhenNoFloatIsInvolved) {
 }
 
 TEST(JsonWriter, FloatsReadBackToTheSameFloat) {
-  wl::Engine::Get().Reset();
   const float values[] = {
       0.0f,  -0.0f,  1.0f,     0.1f,    0.55f, 1.75f,      0.0301f,  1.5214896f,
       1e20f, 1e-20f, 123456.f, 3.0e38f, -2.5f, 16777216.f, 1.4e-45f, std::numeric_limits<float>::max()};
@@ -55,7 +52,6 @@ TEST(JsonWriter, FloatsReadBackToTheSameFloat) {
 }
 
 TEST(JsonWriter, BadUtf8BecomesTheReplacementCharacter) {
-  wl::Engine::Get().Reset();
   const std::string text =
       JsonWriter::Write(wl::Json(std::string("a\xFF"
                                              "b\xE4\xB8")));
@@ -65,7 +61,6 @@ TEST(JsonWriter, BadUtf8BecomesTheReplacementCharacter) {
 }
 
 TEST(JsonWriter, SavesReadBackUnchanged) {
-  wl::Engine::Get().Reset();
   wl::Random::Seed(5);
   Playerinfo玩家拥有的物品信息 owned;
   for (int i = 0; i < 200; ++i)

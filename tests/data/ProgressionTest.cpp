@@ -11,26 +11,25 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "skills/PanelWJ.h"
-#include "tests/data/TestDataDir.h"
+#include "tests/support/game/GameTest.h"
 #include "ui/UIManager.h"
 
 namespace {
-class ProgressionTest : public ::testing::Test {
+class ProgressionTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
+    GameTest::SetUp();
     data.Init初始化数据方法();
     data.is等待玩完成家天赋选取 = false;
     EventCenter事件监听::GetInstance().AddEventListener<>(EventName::更新等级显示, countLevels);
   }
   void TearDown() override {
     EventCenter事件监听::GetInstance().RemoveEventListener<>(EventName::更新等级显示, countLevels);
+    GameTest::TearDown();
   }
-  static void Step(int frames = 1) { wl::Engine::Get().RunFrames(frames, 1 / 60.f); }
   // The level-up choice closing, as the choice panel does it.
   void CloseChoice() { data.is等待玩完成家天赋选取 = false; }
 
-  TestDataDir dir;
   GameDateMgr玩家数据管理& data = GameDateMgr玩家数据管理::GetInstance();
   Playerinfo& player = data.Playerinfo();
   int levelEvents = 0;

@@ -13,7 +13,6 @@
 #include "data/Playerinfo.h"
 #include "data/PlayerinfoItems.h"
 #include "data/ZBinfo.h"
-#include "engine/Engine.h"
 #include "engine/Json.h"
 #include "tests/data/RecordKeys.h"
 
@@ -54,10 +53,7 @@ const std::vector<RecordCase> kRecords = {
     {"Dateinfo", JsonOf<Dateinfo永久不删档信息>(), record_keys::kDateinfo},
 };
 
-class RecordKeysTest : public ::testing::TestWithParam<RecordCase> {
- protected:
-  void SetUp() override { wl::Engine::Get().Reset(); }
-};
+class RecordKeysTest : public ::testing::TestWithParam<RecordCase> {};
 
 }  // namespace
 
@@ -67,7 +63,6 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordKeysTest, ::testing::ValuesIn(kRecords),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordJson, EveryFieldReadsBack) {
-  wl::Engine::Get().Reset();
   auto item = std::make_shared<ZB装备信息info>();
   item->id_str = "6f1c2a4e-0000-4000-8000-000000000001";
   item->name_str = "3★优秀暗星";
@@ -94,7 +89,6 @@ TEST(RecordJson, EveryFieldReadsBack) {
 }
 
 TEST(RecordJson, MissingFieldsKeepTheirStartValuesAndUnknownKeysAreIgnored) {
-  wl::Engine::Get().Reset();
   Playerinfo player;
   ASSERT_TRUE(wl::FromJsonText("{\"Lv_\":7,\"从未有过的字段\":1}", player));
   EXPECT_EQ(player.Lv_, 7);
@@ -106,7 +100,6 @@ TEST(RecordJson, MissingFieldsKeepTheirStartValuesAndUnknownKeysAreIgnored) {
 }
 
 TEST(RecordJson, EmptyRecordsAreNullAndNullEntriesLeaveLists) {
-  wl::Engine::Get().Reset();
   EXPECT_EQ(wl::Json::parse(wl::ToJsonText(Playerinfo{}))["WQZB玩家装备的武器"], nullptr);
   ZB装备信息infos bag;
   ASSERT_TRUE(wl::FromJsonText("{\"Listinfo\":[null,{\"name_str\":\"剑\"},null]}", bag));
@@ -115,7 +108,6 @@ TEST(RecordJson, EmptyRecordsAreNullAndNullEntriesLeaveLists) {
 }
 
 TEST(RecordJson, AFieldOfTheWrongKindIsRefused) {
-  wl::Engine::Get().Reset();
   for (const char* bad : {"{\"Lv_\":\"high\"}", "[1,2]", "{\"Lv_\":", "{\"WQZB玩家装备的武器\":3}"}) {
     Playerinfo player;
     EXPECT_FALSE(wl::FromJsonText(bad, player)) << bad;

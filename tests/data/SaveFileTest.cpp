@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "items/ItemMgr.h"
 #include "tests/data/RecordKeys.h"
-#include "tests/data/TestDataDir.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -22,19 +22,18 @@ const std::string kItems = "Playerinfo玩家拥有的物品信息.txt";
 const std::string kSkills = "PlayerJninfo玩家成长技能信息.txt";
 const std::string kPermanent = "Dateinfo永久不删档信息.txt";
 
-class SaveFileTest : public ::testing::Test {
+class SaveFileTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
+    GameTest::SetUp();
     data.Init初始化数据方法();
   }
   std::string Decoded(const std::string& file) {
     std::string json, error;
-    EXPECT_TRUE(TableCodec::Decode(dir.File(file), json, error)) << error;
+    EXPECT_TRUE(TableCodec::Decode(DataFolder().File(file), json, error)) << error;
     return json;
   }
 
-  TestDataDir dir;
   GameDateMgr玩家数据管理& data = GameDateMgr玩家数据管理::GetInstance();
 };
 
@@ -47,7 +46,7 @@ std::vector<std::string> Keys(const wl::Json& j) {
 }  // namespace
 
 TEST_F(SaveFileTest, AStartWithoutFilesCreatesAllFour) {
-  TestDataDir fresh;
+  wl::test::ScratchDataFolder fresh;
   wl::LogCapture log;
   data.Init初始化数据方法();
   EXPECT_TRUE(log.Contains("玩家存档文件不存在！！创建一个新的且保存"));
@@ -70,7 +69,7 @@ TEST_F(SaveFileTest, SavedFilesDecodeToTheRecordsWithTheirFieldNamesInOrder) {
                {kSkills, record_keys::kPlayerJninfo},
                {kPermanent, record_keys::kDateinfo}};
   for (const auto& c : cases) {
-    const std::string stored = dir.Read(c.file);
+    const std::string stored = DataFolder().Read(c.file);
     EXPECT_FALSE(stored.starts_with("\xEF\xBB\xBF")) << c.file << " has a byte-order mark";
     EXPECT_FALSE(wl::Json::accept(stored)) << c.file << " is stored in the clear";
     const wl::Json j = wl::Json::parse(Decoded(c.file));
@@ -88,9 +87,9 @@ TEST_F(SaveFileTest, AFileEditedAndEncodedAgainLoadsBack) {
   player["Lv_"] = 7;
   player["name_"] = "改过的名字";
   player["gx杀敌功勋点0"] = 512.5;
-  dir.Write("edited.json", player.dump(2));
+  DataFolder().Write("edited.json", player.dump(2));
   std::string error;
-  ASSERT_TRUE(TableCodec::Encode(dir.File("edited.json"), dir.File(kPlayer), error)) << error;
+  ASSERT_TRUE(TableCodec::Encode(DataFolder().File("edited.json"), DataFolder().File(kPlayer), error)) << error;
   data.Init初始化数据方法();
   EXPECT_EQ(data.Playerinfo().Lv_, 7);
   EXPECT_EQ(data.Playerinfo().name_, "改过的名字");
@@ -101,7 +100,7 @@ TEST_F(SaveFileTest, ACorruptSaveIsKeptAsideAndPlayStartsAfresh) {
   data.Get_Playerinfo玩家拥有的物品信息().list_BagZBinfo背包装备信息.push_back(
       ItemMgr::GetInstance().Add生成装备信息forLv(3, 0));
   data.SaveWJ保存玩家存档方法();
-  const std::string valid = dir.Read(kPlayer);
+  const std::string valid = DataFolder().Read(kPlayer);
   const struct {
     const char* what;
     std::string bytes;
@@ -115,12 +114,12 @@ TEST_F(SaveFileTest, ACorruptSaveIsKeptAsideAndPlayStartsAfresh) {
   };
   for (const auto& c : cases) {
     data.Playerinfo().Lv_ = 33;
-    dir.Write(kPlayer, c.bytes);
+    DataFolder().Write(kPlayer, c.bytes);
     wl::LogCapture log;
     data.Init初始化数据方法();
     EXPECT_TRUE(log.Contains(kPlayer + ".corrupt", wl::LogLevel::Error)) << c.what;
-    ASSERT_TRUE(dir.Has(kPlayer + ".corrupt")) << c.what;
-    EXPECT_EQ(dir.Read(kPlayer + ".corrupt"), c.bytes) << c.what;
+    ASSERT_TRUE(DataFolder().Has(kPlayer + ".corrupt")) << c.what;
+    EXPECT_EQ(DataFolder().Read(kPlayer + ".corrupt"), c.bytes) << c.what;
     EXPECT_EQ(data.Playerinfo().Lv_, 1) << c.what << ": a new character record";
     EXPECT_EQ(data.Get_Playerinfo玩家拥有的物品信息().list_BagZBinfo背包装备信息.size(), 1u)
         << c.what << ": the bag is untouched";
@@ -131,21 +130,21 @@ TEST_F(SaveFileTest, ACorruptSaveIsKeptAsideAndPlayStartsAfresh) {
 TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFile) {
   data.Playerinfo().Lv_ = 5;
   data.SaveWJ保存玩家存档方法();
-  const std::string before = dir.Read(kPlayer);
+  const std::string before = DataFolder().Read(kPlayer);
   // A folder in the way of the temporary file makes the write fail, as a full disk would.
-  std::filesystem::create_directories(dir.File(kPlayer + ".tmp/blocked"));
+  std::filesystem::create_directories(DataFolder().File(kPlayer + ".tmp/blocked"));
   data.Playerinfo().Lv_ = 6;
   wl::LogCapture log;
   EXPECT_FALSE(JsonMgr::GetInstance().SavePlayerinfoDatas保存玩家存档(
       data.Playerinfo(), E_Path存档地址类型::persistentDataPath玩家数据存档地址));
   EXPECT_TRUE(log.Contains("保存JSON文件失败", wl::LogLevel::Error));
   EXPECT_FALSE(log.Contains("保存JSON文件成功"));
-  EXPECT_EQ(dir.Read(kPlayer), before);
+  EXPECT_EQ(DataFolder().Read(kPlayer), before);
 }
 
 TEST_F(SaveFileTest, SavesLeaveNoTemporaryFiles) {
   data.SaveWJ保存玩家存档方法();
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder().path()))
     EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();
 }
 
@@ -154,10 +153,10 @@ TEST_F(SaveFileTest, DeletingTheCharacterKeepsThePermanentRecord) {
   data.Playerinfo().Lv_ = 9;
   data.SaveWJ保存玩家存档方法();
   data.RemoveP1ayerInfo删除玩家存档();
-  EXPECT_FALSE(dir.Has(kPlayer));
-  EXPECT_FALSE(dir.Has(kItems));
-  EXPECT_FALSE(dir.Has(kSkills));
-  EXPECT_TRUE(dir.Has(kPermanent));
+  EXPECT_FALSE(DataFolder().Has(kPlayer));
+  EXPECT_FALSE(DataFolder().Has(kItems));
+  EXPECT_FALSE(DataFolder().Has(kSkills));
+  EXPECT_TRUE(DataFolder().Has(kPermanent));
   EXPECT_EQ(data.Playerinfo().Lv_, 9) << "the records in memory stay until the next start";
   data.Init初始化数据方法();
   EXPECT_EQ(data.Playerinfo().Lv_, 1);
@@ -165,17 +164,17 @@ TEST_F(SaveFileTest, DeletingTheCharacterKeepsThePermanentRecord) {
 }
 
 TEST_F(SaveFileTest, TheToolRefusesWhatIsNotAScrambledJsonFile) {
-  dir.Write("plain.json", "{\"Lv_\":1}");
-  dir.Write("broken.json", "{\"Lv_\":");
+  DataFolder().Write("plain.json", "{\"Lv_\":1}");
+  DataFolder().Write("broken.json", "{\"Lv_\":");
   std::string json, error;
-  EXPECT_FALSE(TableCodec::Decode(dir.File("absent.txt"), json, error));
+  EXPECT_FALSE(TableCodec::Decode(DataFolder().File("absent.txt"), json, error));
   EXPECT_NE(error.find("absent.txt"), std::string::npos);
-  EXPECT_FALSE(TableCodec::Decode(dir.File("plain.json"), json, error));
-  EXPECT_FALSE(TableCodec::Encode(dir.File("broken.json"), dir.File("out.txt"), error));
-  EXPECT_FALSE(dir.Has("out.txt"));
+  EXPECT_FALSE(TableCodec::Decode(DataFolder().File("plain.json"), json, error));
+  EXPECT_FALSE(TableCodec::Encode(DataFolder().File("broken.json"), DataFolder().File("out.txt"), error));
+  EXPECT_FALSE(DataFolder().Has("out.txt"));
   // A byte-order mark from an editor is not carried into the file.
-  dir.Write("bom.json", "\xEF\xBB\xBF{\"Lv_\":3}");
-  ASSERT_TRUE(TableCodec::Encode(dir.File("bom.json"), dir.File("bom.txt"), error)) << error;
-  ASSERT_TRUE(TableCodec::Decode(dir.File("bom.txt"), json, error)) << error;
+  DataFolder().Write("bom.json", "\xEF\xBB\xBF{\"Lv_\":3}");
+  ASSERT_TRUE(TableCodec::Encode(DataFolder().File("bom.json"), DataFolder().File("bom.txt"), error)) << error;
+  ASSERT_TRUE(TableCodec::Decode(DataFolder().File("bom.txt"), json, error)) << error;
   EXPECT_EQ(json, "{\"Lv_\":3}");
 }

@@ -6,7 +6,6 @@
 
 #include "data/JsonMgr.h"
 #include "data/TextScramble.h"
-#include "engine/Engine.h"
 
 namespace {
 
@@ -45,10 +44,7 @@ const std::vector<TextCase> kTexts = {
     {"Long", std::string(1000, 'x') + "末尾"},
 };
 
-class TextScrambleTest : public ::testing::TestWithParam<TextCase> {
- protected:
-  void SetUp() override { wl::Engine::Get().Reset(); }
-};
+class TextScrambleTest : public ::testing::TestWithParam<TextCase> {};
 
 }  // namespace
 
@@ -75,7 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextScrambleTest, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextScramble, UsesTheKeyCharactersInTurnOnePerCodeUnit) {
-  wl::Engine::Get().Reset();
   const std::string key(TextScramble::kKey);
   // U+0000 XOR key = key: 31 units show the key twice and then its first character again.
   EXPECT_EQ(TextScramble::Apply(std::string(31, '\0')), key + key + key[0]);
@@ -87,7 +82,6 @@ TEST(TextScramble, UsesTheKeyCharactersInTurnOnePerCodeUnit) {
 }
 
 TEST(TextScramble, ReportsTextThatIsNotUtf8) {
-  wl::Engine::Get().Reset();
   for (const std::string bad : {"\xFF\xFE", "abc\xE4\xB8", "\xC0\xAF", "\xED\xA0\x80"}) {
     bool wellFormed = true;
     const std::string scrambled = TextScramble::Apply(bad, &wellFormed);
@@ -97,7 +91,6 @@ TEST(TextScramble, ReportsTextThatIsNotUtf8) {
 }
 
 TEST(TextScramble, JsonMgrPassesEveryTextThroughIt) {
-  wl::Engine::Get().Reset();
   auto& json = JsonMgr::GetInstance();
   const std::string text = "{\"名字\":\"强身健体\"}";
   EXPECT_EQ(json.Json加密判断(text), TextScramble::Apply(text));

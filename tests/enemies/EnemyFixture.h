@@ -1,9 +1,8 @@
 #pragma once
-// A fresh engine, an empty crowd simulator, a fresh save in a scratch folder, the enemy
-// templates, and helpers to place a player, a crowd manager and enemies.
+// The game test base, an empty crowd simulator, a fresh save in the test's scratch folder, the
+// enemy templates, and helpers to place a player, a crowd manager and enemies.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,27 +22,22 @@
 #include "enemies/EnemyMgr.h"
 #include "enemies/RVO/RvoSimulator.h"
 #include "enemies/RVOManager.h"
-#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "world/SceneServices.h"
+#include "tests/support/game/GameTest.h"
 
 namespace enemy_test {
 
 inline RVO::RVO动态避障器管理器Mgr& Sim() { return RVO::RVO动态避障器管理器Mgr::Instance(); }
 
-class EnemyFixture : public ::testing::Test {
+class EnemyFixture : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
-    ClearSceneServices();
+    GameTest::SetUp();
     Sim().Clear();
-    const auto dir = std::filesystem::temp_directory_path() / "wulin-enemies-tests";
-    std::filesystem::create_directories(dir);
-    wl::Device::SetPersistentDataPath(dir.string());
     GameDateMgr玩家数据管理::GetInstance().Playerinfo() = Playerinfo{};
     wl::Random::Seed(20261223);
     wl::Time::SetTimeScale(1);
@@ -53,11 +47,8 @@ class EnemyFixture : public ::testing::Test {
   // Nothing of a test outlives it: no routine, object or trigger handler reaches the next one.
   void TearDown() override {
     SkillTrigger技能触发::Set触发处理(nullptr);
-    wl::Engine::Get().Reset();
+    GameTest::TearDown();
   }
-
-  static void Step(int frames = 1) { wl::Engine::Get().RunFrames(frames, 1 / 60.f); }
-  static void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
 
   // The player: tagged "Player", a solid body the enemies' attack triggers notice, the combat
   // controller (full health) and the player manager the crowd and the spawner look for.

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 
@@ -34,13 +35,12 @@ class Configured : public Component {
   void Awake() override { seenInAwake = value; }
 };
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     journal.clear();
   }
-  static void Step(int n = 1) { Engine::Get().RunFrames(n, 1 / 60.f); }
 };
 }  // namespace
 

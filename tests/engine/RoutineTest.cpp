@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 
@@ -31,10 +32,12 @@ Routine AfterRealSeconds(float s, bool* done) {
   *done = true;
 }
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public wl::test::EngineTest {
  protected:
-  void SetUp() override { Engine::Get().Reset(); }
-  static void Step(int n, float dt = 0.1f) { Engine::Get().RunFrames(n, dt); }
+  void SetUp() override {
+    EngineTest::SetUp();
+    SetFrameSeconds(0.1f);
+  }
 };
 }  // namespace
 

@@ -5,18 +5,18 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 
 namespace {
-class SceneAndResourceTest : public ::testing::Test {
+class SceneAndResourceTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     SceneManager::Register("one", [] { GameObject::Create("from-one"); });
     SceneManager::Register("two", [] { GameObject::Create("from-two"); });
   }
-  static void Step(int n = 1) { Engine::Get().RunFrames(n, 1 / 60.f); }
 };
 }  // namespace
 

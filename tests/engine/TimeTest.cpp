@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 
@@ -17,8 +18,9 @@ class FixedCounter : public Component {
   }
 };
 }  // namespace
+using TimeTest = wl::test::EngineTest;
 
-TEST(TimeTest, FixedStepsFollowTheScaledAccumulator) {
+TEST_F(TimeTest, FixedStepsFollowTheScaledAccumulator) {
   struct Case {
     float scale, frame;
     int frames, steps;
@@ -30,11 +32,11 @@ TEST(TimeTest, FixedStepsFollowTheScaledAccumulator) {
       {1, 1.0f, 1, Time::kMaxFixedStepsPerFrame},  // a long stall is capped
   };
   for (const auto& c : cases) {
-    Engine::Get().Reset();
+    Restart();
     auto* f = GameObject::Create("f")->AddComponent<FixedCounter>();
-    Engine::Get().Frame(0);  // Start
+    Step(1, 0);  // Start
     Time::SetTimeScale(c.scale);
-    Engine::Get().RunFrames(c.frames, c.frame);
+    Step(c.frames, c.frame);
     EXPECT_EQ(f->steps, c.steps) << "scale " << c.scale << " frame " << c.frame;
     if (c.steps) {
       EXPECT_FLOAT_EQ(f->seenDelta, Time::fixedDeltaTime());
@@ -43,11 +45,10 @@ TEST(TimeTest, FixedStepsFollowTheScaledAccumulator) {
   Time::SetTimeScale(1);
 }
 
-TEST(TimeTest, ClocksAndCounters) {
-  Engine::Get().Reset();
-  Engine::Get().RunFrames(10, 0.1f);
+TEST_F(TimeTest, ClocksAndCounters) {
+  Step(10, 0.1f);
   Time::SetTimeScale(0);
-  Engine::Get().RunFrames(10, 0.1f);
+  Step(10, 0.1f);
   EXPECT_NEAR(Time::time(), 1.0f, 1e-5f);
   EXPECT_NEAR(Time::realtimeSinceStartup(), 2.0f, 1e-5f);
   EXPECT_EQ(Time::frameCount(), 20u);

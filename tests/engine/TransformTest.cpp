@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 
@@ -11,10 +12,7 @@ void ExpectNear(Vec3 a, Vec3 b) {
   EXPECT_NEAR(a.y, b.y, 1e-4f);
   EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
-class TransformTest : public ::testing::Test {
- protected:
-  void SetUp() override { Engine::Get().Reset(); }
-};
+using TransformTest = wl::test::EngineTest;
 }  // namespace
 
 TEST_F(TransformTest, ChildFollowsParentPlacement) {

@@ -19,15 +19,14 @@
 #include "engine/physics/Collider2D.h"
 #include "items/ItemMgr.h"
 #include "items/ItemPickup.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
-class ItemDropTest : public ::testing::Test {
+class ItemDropTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
+    GameTest::SetUp();
     auto& save = GameDateMgr玩家数据管理::GetInstance();
     save.Playerinfo() = Playerinfo{};
     save.Get_Playerinfo玩家拥有的物品信息() = Playerinfo玩家拥有的物品信息{};
@@ -35,9 +34,11 @@ class ItemDropTest : public ::testing::Test {
     RegisterDropPrefabs();
     EventCenter事件监听::GetInstance().AddEventListener<float>(EventName::ChangeJYZ, onExperience);
   }
-  void TearDown() override { EventCenter事件监听::GetInstance().RemoveEventListener<float>(EventName::ChangeJYZ, onExperience); }
+  void TearDown() override {
+    EventCenter事件监听::GetInstance().RemoveEventListener<float>(EventName::ChangeJYZ, onExperience);
+    GameTest::TearDown();
+  }
 
-  static void Step(int frames = 1) { wl::Engine::Get().RunFrames(frames, 1 / 60.f); }
   static void SetPickupBonus(float bonus) { GameDateMgr玩家数据管理::GetInstance().Playerinfo().issq拾取物概率加成 = bonus; }
 
   static Item掉落管理器导入信息* Drop(wl::Vec2 at, float level, const std::string& enemyType, const std::string& kind) {

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "items/ItemMgr.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -60,10 +61,10 @@ float Expected(const AttributeCase& a, const ZB装备信息info& info) {
   return a.base * L + 0.25f * info.CZ成长加成 * L;
 }
 
-class ItemMgrTest : public ::testing::Test {
+class ItemMgrTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
+    GameTest::SetUp();
     wl::Random::Seed(20261223);
     bag().clear();
   }

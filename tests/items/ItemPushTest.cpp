@@ -13,20 +13,15 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "items/ItemThrown.h"
-#include "tests/engine/input/ScriptedInput.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
-using wl::testsupport::Frame;
-using wl::testsupport::ScriptedInputScope;
 
-class ItemPushTest : public ::testing::Test {
+class ItemPushTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
-    wl::Screen::SetSize(1920, 1080);
+    GameTest::SetUp();
     RegisterDropPrefabs();
     wl::GameObject* cam = wl::GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
@@ -35,7 +30,6 @@ class ItemPushTest : public ::testing::Test {
     manager = wl::GameObject::Create("ItemPush")->AddComponent<ItemPush物品丢弃管理器Mgr>();
   }
   static wl::Vec2 Screen(wl::Vec2 world) { return wl::Camera::main()->WorldToScreenPoint(wl::Vec3(world)).xy(); }
-  static void Step(int frames = 1) { wl::Engine::Get().RunFrames(frames, 1 / 60.f); }
 
   // The thrown items under the manager, active ones only.
   std::vector<Item丢出物品*> Thrown() const {
@@ -46,7 +40,6 @@ class ItemPushTest : public ::testing::Test {
 };
 
 TEST_F(ItemPushTest, WithinReachItThrowsOtherwiseOnlyWhenUnlimited) {
-  ScriptedInputScope input;
   const struct {
     wl::Vec2 pointer;
     bool limited;
@@ -57,7 +50,8 @@ TEST_F(ItemPushTest, WithinReachItThrowsOtherwiseOnlyWhenUnlimited) {
   for (const auto& row : table) {
     PoolMgr::GetInstance().ClearAll清空缓存池();
     Step();
-    Frame(*input.script, [&] { wl::Input::FeedMouseMove(Screen(row.pointer)); });
+    PointerMove(Screen(row.pointer));
+    Step();
     manager->GetPush丢弃物品到鼠标位置({0, 0}, row.limited);
     EXPECT_EQ(Thrown().size(), row.thrown ? 1u : 0u) << row.pointer.x << "," << row.pointer.y << " " << row.limited;
     for (auto* t : Thrown()) wl::Destroy(&t->gameObject());
@@ -66,8 +60,8 @@ TEST_F(ItemPushTest, WithinReachItThrowsOtherwiseOnlyWhenUnlimited) {
 }
 
 TEST_F(ItemPushTest, TheItemSlidesToThePointerWhileItsIconFallsThenItsTriggerOpens) {
-  ScriptedInputScope input;
-  Frame(*input.script, [] { wl::Input::FeedMouseMove(Screen({2, 1})); });
+  PointerMove(Screen({2, 1}));
+  Step();
   manager->GetPush丢弃物品到鼠标位置({0, 0}, true);
   ASSERT_EQ(Thrown().size(), 1u);
   Item丢出物品* item = Thrown()[0];
@@ -88,8 +82,8 @@ TEST_F(ItemPushTest, TheItemSlidesToThePointerWhileItsIconFallsThenItsTriggerOpe
 }
 
 TEST_F(ItemPushTest, ALandedItemGoesBackToThePoolWhenThePlayerWalksOverIt) {
-  ScriptedInputScope input;
-  Frame(*input.script, [] { wl::Input::FeedMouseMove(Screen({1, 0})); });
+  PointerMove(Screen({1, 0}));
+  Step();
   manager->GetPush丢弃物品到鼠标位置({0, 0}, true);
   Item丢出物品* item = Thrown()[0];
   wl::GameObject* player = wl::GameObject::Create("Player");

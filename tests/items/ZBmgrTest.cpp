@@ -16,7 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/data/TestDataDir.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -48,12 +48,10 @@ class EventCount {
   Action<> action_{[c = count_] { ++*c; }};
 };
 
-class ZBmgrTest : public ::testing::Test {
+class ZBmgrTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
+    GameTest::SetUp();
     auto& save = GameDateMgr玩家数据管理::GetInstance();
     save.Playerinfo() = Playerinfo{};
     save.Get_Playerinfo玩家拥有的物品信息() = Playerinfo玩家拥有的物品信息{};
@@ -76,9 +74,7 @@ class ZBmgrTest : public ::testing::Test {
 
   static Playerinfo玩家拥有的物品信息& Items() { return GameDateMgr玩家数据管理::GetInstance().Get_Playerinfo玩家拥有的物品信息(); }
   static Item MainWeapon() { return ZDManger玩家战斗数据控制器::GetInstance()->GetPlayerDate玩家战斗数据()->Add主武器信息; }
-  static void Step(int frames = 1) { wl::Engine::Get().RunFrames(frames, 1 / 60.f); }
 
-  TestDataDir dir;
   ZBmgr装备管理器* zb = nullptr;
   Player_显示控制器* display = nullptr;
   ZDManger玩家战斗数据控制器* combat = nullptr;
@@ -177,11 +173,11 @@ TEST_F(ZBmgrTest, AWearRedrawsTheIconsAndThePanelAndSaves) {
   EventCount mini(EventName::更新小图标显示MiniCell), panel(EventName::更新玩家装备面板显示);
   Item boots = MakeItem("靴子", 1006);
   Items().list_BagZBinfo背包装备信息 = {boots};
-  ASSERT_FALSE(dir.Has("Playerinfo玩家拥有的物品信息.txt"));
+  ASSERT_FALSE(DataFolder().Has("Playerinfo玩家拥有的物品信息.txt"));
   zb->点击使用穿戴装备(boots);
   EXPECT_EQ(mini.count(), 1);
   EXPECT_EQ(panel.count(), 1);
-  EXPECT_TRUE(dir.Has("Playerinfo玩家拥有的物品信息.txt"));
+  EXPECT_TRUE(DataFolder().Has("Playerinfo玩家拥有的物品信息.txt"));
 }
 
 TEST_F(ZBmgrTest, WithoutAPlayerAWeaponIsStillWornButNotDrawn) {

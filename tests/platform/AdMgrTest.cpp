@@ -45,7 +45,6 @@ class AdMgrTest : public PlatformFixture {
 };
 
 TEST_F(AdMgrTest, TheFirstTapIsAcceptedAndACachedVideoIsShownAtOnce) {
-  wl::Engine::Get().Reset();
   video->loaded = true;
   ads.GetAdd添加横屏激励广告加载(Reward(1));
   Step();
@@ -58,7 +57,6 @@ TEST_F(AdMgrTest, TheFirstTapIsAcceptedAndACachedVideoIsShownAtOnce) {
 }
 
 TEST_F(AdMgrTest, TapsCloserThanFiveSecondsAreRefusedAndMoreThanTenAccepted) {
-  wl::Engine::Get().Reset();
   struct Case {
     std::chrono::milliseconds gap;
     bool accepted;
@@ -79,7 +77,6 @@ TEST_F(AdMgrTest, TapsCloserThanFiveSecondsAreRefusedAndMoreThanTenAccepted) {
 }
 
 TEST_F(AdMgrTest, BetweenFiveAndTenSecondsTheThresholdIsDrawn) {
-  wl::Engine::Get().Reset();
   int accepted = 0, refused = 0;
   for (uint64_t seed = 1; seed <= 200; ++seed) {
     wl::Random::Seed(seed);
@@ -91,7 +88,6 @@ TEST_F(AdMgrTest, BetweenFiveAndTenSecondsTheThresholdIsDrawn) {
 }
 
 TEST_F(AdMgrTest, TwoTapsThreeSecondsApartKeepTheFirstReward) {
-  wl::Engine::Get().Reset();
   ads.GetAdd添加横屏激励广告加载(Reward(1));
   LastTapAgo(3000ms);
   ads.GetAdd添加横屏激励广告加载(Reward(2));
@@ -104,7 +100,6 @@ TEST_F(AdMgrTest, TwoTapsThreeSecondsApartKeepTheFirstReward) {
 }
 
 TEST_F(AdMgrTest, WithNoVideoCachedTheRewardWaitsAndALaterTapReplacesIt) {
-  wl::Engine::Get().Reset();
   ads.GetAdd添加横屏激励广告加载(Reward(1));
   Step();
   EXPECT_EQ(video->loads, 1);
@@ -123,7 +118,6 @@ TEST_F(AdMgrTest, WithNoVideoCachedTheRewardWaitsAndALaterTapReplacesIt) {
 }
 
 TEST_F(AdMgrTest, ACompletionWithNothingPendingGrantsNothingAndAsksForTheNextVideo) {
-  wl::Engine::Get().Reset();
   video->End(true);
   EXPECT_TRUE(granted.empty());
   EXPECT_EQ(video->loads, 1);
@@ -133,7 +127,6 @@ TEST_F(AdMgrTest, ACompletionWithNothingPendingGrantsNothingAndAsksForTheNextVid
 }
 
 TEST_F(AdMgrTest, AVideoNotWatchedToTheEndGrantsNothingAndKeepsTheReward) {
-  wl::Engine::Get().Reset();
   video->loaded = true;
   ads.GetAdd添加横屏激励广告加载(Reward(1));
   video->End(false);
@@ -145,7 +138,6 @@ TEST_F(AdMgrTest, AVideoNotWatchedToTheEndGrantsNothingAndKeepsTheReward) {
 }
 
 TEST_F(AdMgrTest, AddingToTheCacheLoadsOnlyWhenNoVideoIsCached) {
-  wl::Engine::Get().Reset();
   ads.Add添加广告缓存();
   EXPECT_EQ(video->loads, 1);
   video->loaded = true;
@@ -154,7 +146,6 @@ TEST_F(AdMgrTest, AddingToTheCacheLoadsOnlyWhenNoVideoIsCached) {
 }
 
 TEST_F(AdMgrTest, ARewardThatTapsAgainIsStillGrantedOnlyOnce) {
-  wl::Engine::Get().Reset();
   video->loaded = true;
   ads.GetAdd添加横屏激励广告加载([this] {
     granted.push_back(1);

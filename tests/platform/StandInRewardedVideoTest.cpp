@@ -36,7 +36,6 @@ class StandInRewardedVideoTest : public PlatformFixture {
 };
 
 TEST_F(StandInRewardedVideoTest, AVideoIsCachedOnlyAfterTheLoadDelayInRealTime) {
-  wl::Engine::Get().Reset();
   wl::Time::SetTimeScale(0);  // adverts are watched while the game is paused
   video.LoadLandscapeRewardedVideo();
   StepSeconds(0.9f);
@@ -47,7 +46,6 @@ TEST_F(StandInRewardedVideoTest, AVideoIsCachedOnlyAfterTheLoadDelayInRealTime) 
 }
 
 TEST_F(StandInRewardedVideoTest, ShowingWithoutACachedVideoDoesNothing) {
-  wl::Engine::Get().Reset();
   video.ShowRewardedVideo();
   Step(3);
   EXPECT_EQ(Panel(), nullptr);
@@ -55,7 +53,6 @@ TEST_F(StandInRewardedVideoTest, ShowingWithoutACachedVideoDoesNothing) {
 }
 
 TEST_F(StandInRewardedVideoTest, AWatchedVideoCountsDownOnTheTopLayerThenNotifiesOnce) {
-  wl::Engine::Get().Reset();
   wl::Time::SetTimeScale(0);
   PanelAdvert激励视频面板* panel = ShowLoadedVideo();
   ASSERT_NE(panel, nullptr);
@@ -75,7 +72,6 @@ TEST_F(StandInRewardedVideoTest, AWatchedVideoCountsDownOnTheTopLayerThenNotifie
 }
 
 TEST_F(StandInRewardedVideoTest, ClosingEarlyIsAVideoNotWatched) {
-  wl::Engine::Get().Reset();
   PanelAdvert激励视频面板* panel = ShowLoadedVideo();
   ASSERT_NE(panel, nullptr);
   StepSeconds(1);
@@ -88,7 +84,6 @@ TEST_F(StandInRewardedVideoTest, ClosingEarlyIsAVideoNotWatched) {
 }
 
 TEST_F(StandInRewardedVideoTest, TheManagerGrantsTheRewardOfAVideoWatchedOnTheStandIn) {
-  wl::Engine::Get().Reset();
   auto& ads = AdMgr广告加载管理器::GetInstance();
   ads.SetService(std::make_unique<Service>(Service::Settings{1.0f, 3.0f}));
   ads.Addaction添加触发事件 = Action<>{};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/PlayerManger.h"
+#include "core/PoolMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "projectiles/FixedModeBullet.h"

@@ -14,14 +14,12 @@
 #include "projectiles/Bullet_Fir.h"
 #include "projectiles/WeaponGatling.h"
 #include "content/ProjectilePrefabs.h"
-#include "tests/engine/input/ScriptedInput.h"
 #include "tests/projectiles/ProjectileFixture.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
 using projectile_test::ProjectileFixture;
-using wl::testsupport::Frame;
-using wl::testsupport::ScriptedInputScope;
 
 const std::string kShot = "测试/子弹";
 
@@ -50,27 +48,30 @@ class PointerLaunchersTest : public ProjectileFixture {
 };
 
 TEST_F(PointerLaunchersTest, GatlingPlacesOneShotPerHeldFrameAtItsMuzzleUntilItsAmmunitionRunsOut) {
-  ScriptedInputScope input;
   wl::GameObject* gun = wl::GameObject::Create("gun");
   auto* gatling = gun->AddComponent<武器加特林>();
   gatling->bullet子弹预制体 = kShot;
   gatling->枪口位置pos = wl::GameObject::Create("muzzle");
   gatling->枪口位置pos->transform().SetPosition({1, 2, 0});
   gatling->Bulletnum = 5;
-  Frame(*input.script, [] { wl::Input::FeedMouseMove(Screen({3, 0})); });
+  PointerMove(Screen({3, 0}));
+  Step();
   EXPECT_NEAR(gatling->direction.x, 1, 1e-4f);
-  Frame(*input.script, [] { wl::Input::FeedMouseButton(0, true); });
+  PointerButton(0, true);
+  Step();
   EXPECT_TRUE(gatling->is开启射击);
   EXPECT_EQ(ActiveShots(), 0);  // the press itself fires nothing
-  for (int f = 0; f < 3; ++f) Frame(*input.script);
+  for (int f = 0; f < 3; ++f) Step();
   EXPECT_EQ(ActiveShots(), 3);
   EXPECT_EQ(gatling->Bulletnum, 2);
-  Frame(*input.script, [] { wl::Input::FeedMouseButton(0, false); });
+  PointerButton(0, false);
+  Step();
   EXPECT_FALSE(gatling->is开启射击);
-  for (int f = 0; f < 3; ++f) Frame(*input.script);
+  for (int f = 0; f < 3; ++f) Step();
   EXPECT_EQ(ActiveShots(), 3);
-  Frame(*input.script, [] { wl::Input::FeedMouseButton(0, true); });
-  for (int f = 0; f < 6; ++f) Frame(*input.script);
+  PointerButton(0, true);
+  Step();
+  for (int f = 0; f < 6; ++f) Step();
   EXPECT_EQ(ActiveShots(), 5);
   EXPECT_EQ(gatling->Bulletnum, 0);
   for (wl::GameObject* g : wl::GameObject::FindGameObjectsWithTag("Untagged"))
@@ -80,7 +81,6 @@ TEST_F(PointerLaunchersTest, GatlingPlacesOneShotPerHeldFrameAtItsMuzzleUntilIts
 }
 
 TEST_F(PointerLaunchersTest, SpreadGunAimsMirrorsAndFiresItsVolleyEachCooldown) {
-  ScriptedInputScope input;
   wl::GameObject* gun = wl::GameObject::Create("gun");
   gun->transform().SetLocalScale({1, 2, 1});
   wl::GameObject* muzzle = wl::GameObject::Create("Firpos", gun);
@@ -89,23 +89,25 @@ TEST_F(PointerLaunchersTest, SpreadGunAimsMirrorsAndFiresItsVolleyEachCooldown) 
   spread->bullet子弹预制体 = kShot;
   spread->冷却时间cd = 0.5f;
 
-  Frame(*input.script, [] { wl::Input::FeedMouseMove(Screen({0, 3})); });
+  PointerMove(Screen({0, 3}));
+  Step();
   EXPECT_EQ(spread->flipY, 2);
   EXPECT_NEAR(HeadingOf(*gun), 90, 1e-3f);
   EXPECT_EQ(ActiveShots(), 3);  // the timer starts run out
-  for (int f = 0; f < 29; ++f) Frame(*input.script);
+  for (int f = 0; f < 29; ++f) Step();
   EXPECT_EQ(ActiveShots(), 3);
-  Frame(*input.script);
+  Step();
   EXPECT_EQ(ActiveShots(), 6);
 
-  Frame(*input.script, [] { wl::Input::FeedMouseMove(Screen({-3, 0})); });
+  PointerMove(Screen({-3, 0}));
+  Step();
   EXPECT_EQ(gun->transform().localScale().y, -2);
-  Frame(*input.script, [] { wl::Input::FeedMouseMove(Screen({3, 1})); });
+  PointerMove(Screen({3, 1}));
+  Step();
   EXPECT_EQ(gun->transform().localScale().y, 2);
 }
 
 TEST_F(PointerLaunchersTest, ArcLauncherRedrawsOneLineToEveryListedEnemyOnEachPress) {
-  ScriptedInputScope input;
   wl::GameObject* caster = wl::GameObject::Create("caster");
   auto* arcs = caster->AddComponent<Bullet电弧>();
   arcs->Firpos = wl::GameObject::Create("Firpos");
@@ -114,9 +116,10 @@ TEST_F(PointerLaunchersTest, ArcLauncherRedrawsOneLineToEveryListedEnemyOnEachPr
   wl::GameObject* b = Point({-2, 3, 0}, "b");
   arcs->listEnemy = {a, b};
 
-  Frame(*input.script);
+  Step();
   EXPECT_TRUE(arcs->list_Line显示的电弧.empty());
-  Frame(*input.script, [] { wl::Input::FeedMouseButton(0, true); });
+  PointerButton(0, true);
+  Step();
   ASSERT_EQ(arcs->list_Line显示的电弧.size(), 2u);
   std::vector<wl::GameObject*> first;
   for (auto& line : arcs->list_Line显示的电弧) first.push_back(line.get());
@@ -127,8 +130,10 @@ TEST_F(PointerLaunchersTest, ArcLauncherRedrawsOneLineToEveryListedEnemyOnEachPr
   EXPECT_EQ(first[0]->transform().parent(), &arcs->Firpos->transform());
 
   arcs->Firpos->transform().SetPosition({0, 0, 0});
-  Frame(*input.script, [] { wl::Input::FeedMouseButton(0, false); });
-  Frame(*input.script, [] { wl::Input::FeedMouseButton(0, true); });
+  PointerButton(0, false);
+  Step();
+  PointerButton(0, true);
+  Step();
   ASSERT_EQ(arcs->list_Line显示的电弧.size(), 2u);
   int active = 0;
   for (wl::GameObject* g : wl::GameObject::FindGameObjectsWithTag("Untagged"))

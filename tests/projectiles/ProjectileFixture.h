@@ -1,30 +1,24 @@
 #pragma once
-// A fresh engine with empty pools and events, and helpers to place projectiles and read their flight.
+// The game test base, and helpers to place projectiles and read their flight.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "core/EventCenter.h"
-#include "core/PoolMgr.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 #include "projectiles/BulletMotion.h"
+#include "tests/support/game/GameTest.h"
 
 namespace projectile_test {
 
-class ProjectileFixture : public ::testing::Test {
+class ProjectileFixture : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
+    GameTest::SetUp();
     wl::Random::Seed(7);
   }
-
-  static void Step(int frames = 1) { wl::Engine::Get().RunFrames(frames, 1 / 60.f); }
 
   template <class Kind>
   static Kind* Make(wl::Vec3 at, float angle = 0) {

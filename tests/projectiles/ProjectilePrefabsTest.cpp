@@ -8,6 +8,7 @@
 
 #include "combat/RangeAttack.h"
 #include "core/AutoobjectPoolPusbDestory.h"
+#include "core/PoolMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider2D.h"

@@ -18,7 +18,6 @@ class LevelRewardTest : public LevelUpFixture {
 };
 
 TEST_F(LevelRewardTest, EachRewardCodeRaisesOnlyItsOwnSaveField) {
-  wl::Engine::Get().Reset();
   struct Case {
     int code;
     float Playerinfo::*field;  // none: nothing may change
@@ -54,7 +53,6 @@ TEST_F(LevelRewardTest, EachRewardCodeRaisesOnlyItsOwnSaveField) {
 }
 
 TEST_F(LevelRewardTest, ASkillBookGoesIntoTheBagOnceAndIsMarkedAtItsCap) {
-  wl::Engine::Get().Reset();
   Skill book = MakeSkill("1011", "1002", 1002, 1, 3);
   Skill other = MakeSkill("1012", "1002", 1002, 1, 3);
   SetTable({other, book});
@@ -73,7 +71,6 @@ TEST_F(LevelRewardTest, ASkillBookGoesIntoTheBagOnceAndIsMarkedAtItsCap) {
 }
 
 TEST_F(LevelRewardTest, AppendingDoesNotCheckTheCapSoALevelOneBookIsMarkedAtItsNextLevel) {
-  wl::Engine::Get().Reset();
   Skill book = MakeSkill("1029", "1002", 1008, 1, 1);
   SetTable({book});
   Learn(book);
@@ -84,7 +81,6 @@ TEST_F(LevelRewardTest, AppendingDoesNotCheckTheCapSoALevelOneBookIsMarkedAtItsN
 }
 
 TEST_F(LevelRewardTest, ATalentIsMarkedInTheTableWhenItReachesItsCap) {
-  wl::Engine::Get().Reset();
   struct Case {
     int lvMax, lvBefore;
     bool maxed;
@@ -101,7 +97,6 @@ TEST_F(LevelRewardTest, ATalentIsMarkedInTheTableWhenItReachesItsCap) {
 }
 
 TEST_F(LevelRewardTest, ABagCopyReadBackFromASaveStaysOneEntryAndTheTableRecordIsMarked) {
-  wl::Engine::Get().Reset();
   Skill book = MakeSkill("1011", "1002", 1002, 1, 2, 1);
   SetTable({book});
   auto copy = std::make_shared<Jninfo玩家成长技能信息>(*book);  // what loading the two files gives

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/ui/Image.h"
 #include "tests/skills/LevelUpFixture.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 using namespace skills_test;
@@ -24,7 +25,6 @@ class LevelUpCardTest : public LevelUpFixture {
 };
 
 TEST_F(LevelUpCardTest, ACardShowsNameWithLevelTypeDescriptionAndPrice) {
-  wl::Engine::Get().Reset();
   struct Case {
     int lv;
     const char* price;
@@ -48,7 +48,6 @@ TEST_F(LevelUpCardTest, ACardShowsNameWithLevelTypeDescriptionAndPrice) {
 }
 
 TEST_F(LevelUpCardTest, SkillBooksWearTheGoldFrameAndTalentsNone) {
-  wl::Engine::Get().Reset();
   struct Case {
     const char* kind;
     float alpha, scale;
@@ -68,7 +67,6 @@ TEST_F(LevelUpCardTest, SkillBooksWearTheGoldFrameAndTalentsNone) {
 }
 
 TEST_F(LevelUpCardTest, BuyingNeedsAtLeastThePriceInMerit) {
-  wl::Engine::Get().Reset();
   const float price = Cell随机成长技能::Get技能价格(5);  // 27.0...: not a whole number of merit
   struct Case {
     float merit;
@@ -77,7 +75,7 @@ TEST_F(LevelUpCardTest, BuyingNeedsAtLeastThePriceInMerit) {
   const Case cases[] = {{price, true}, {price + 40, true}, {std::nextafter(price, 0.0f), false}, {0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.merit);
-    wl::Engine::Get().Reset();
+    Restart();
     UIManager::GetInstance().OnDestroy清空面板销毁所有面板();
     Skill s = MakeSkill("1002", "1001", 1002, 3, 20, 5);
     SetMerit(c.merit);
@@ -104,7 +102,6 @@ TEST_F(LevelUpCardTest, BuyingNeedsAtLeastThePriceInMerit) {
 }
 
 TEST_F(LevelUpCardTest, ACardIsReDrawnOnlyOnceFromAllButTheLastTableEntry) {
-  wl::Engine::Get().Reset();
   SetTable({MakeSkill("a"), Maxed(MakeSkill("m")), MakeSkill("b"), MakeSkill("last")});
   PanelWJ随机成长技能面板* panel = Open();
   ASSERT_NE(panel, nullptr);
@@ -129,7 +126,6 @@ TEST_F(LevelUpCardTest, ACardIsReDrawnOnlyOnceFromAllButTheLastTableEntry) {
 }
 
 TEST_F(LevelUpCardTest, LockingMarksTheTableRecordAndTheNextChoiceOffersItFirst) {
-  wl::Engine::Get().Reset();
   for (int i = 0; i < 6; ++i) Table().push_back(MakeSkill(std::to_string(i)));
   PanelWJ随机成长技能面板* panel = Open();
   ASSERT_NE(panel, nullptr);
@@ -164,7 +160,6 @@ TEST_F(LevelUpCardTest, LockingMarksTheTableRecordAndTheNextChoiceOffersItFirst)
 }
 
 TEST_F(LevelUpCardTest, ACardBackFromThePoolMayBeReDrawnAgain) {
-  wl::Engine::Get().Reset();
   for (int i = 0; i < 6; ++i) Table().push_back(MakeSkill(std::to_string(i)));
   PanelWJ随机成长技能面板* panel = Open();
   ASSERT_NE(panel, nullptr);

@@ -10,6 +10,7 @@
 #include "skills/CellTF.h"
 #include "skills/PanelJn.h"
 #include "tests/skills/LevelUpFixture.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 using namespace skills_test;
@@ -47,7 +48,6 @@ class LevelUpCloseTest : public LevelUpFixture {
 };
 
 TEST_F(LevelUpCloseTest, PassingRecomputesThenClearsTheFlagClosesResumesAndSaves) {
-  wl::Engine::Get().Reset();
   FillTable(6);
   data.Playerinfo().is设置当前游戏速度 = 1.5f;
   WatchRecompute();
@@ -69,7 +69,6 @@ TEST_F(LevelUpCloseTest, PassingRecomputesThenClearsTheFlagClosesResumesAndSaves
 }
 
 TEST_F(LevelUpCloseTest, BuyingClosesTheSameWayAndTheLiveAttributesFollow) {
-  wl::Engine::Get().Reset();
   SetTable({MakeSkill("1002", "1001", 1002, 7, 10), MakeSkill("1003", "1001", 1002, 7, 10)});
   auto* combat = wl::GameObject::Create("Player")->AddComponent<ZDManger玩家战斗数据控制器>();
   combat->Init初始化更新玩家战斗属性();
@@ -90,10 +89,9 @@ TEST_F(LevelUpCloseTest, BuyingClosesTheSameWayAndTheLiveAttributesFollow) {
 }
 
 TEST_F(LevelUpCloseTest, TheAdvertRaisesEveryOfferedSkillTheLockedOneIncludedForNoMerit) {
-  wl::Engine::Get().Reset();
   for (int seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
-    wl::Engine::Get().Reset();
+    Restart();
     UIManager::GetInstance().OnDestroy清空面板销毁所有面板();
     Table().clear();
     FillTable(5);
@@ -122,7 +120,6 @@ TEST_F(LevelUpCloseTest, TheAdvertRaisesEveryOfferedSkillTheLockedOneIncludedFor
 }
 
 TEST_F(LevelUpCloseTest, AnAdvertEndingAfterTheChoiceClosedChangesNothing) {
-  wl::Engine::Get().Reset();
   FillTable(5);
   PanelWJ随机成长技能面板* panel = Open();
   ASSERT_NE(panel, nullptr);
@@ -134,7 +131,6 @@ TEST_F(LevelUpCloseTest, AnAdvertEndingAfterTheChoiceClosedChangesNothing) {
 }
 
 TEST_F(LevelUpCloseTest, TheAdvertRaisesTheOfferedSkillsNotARedrawnCardsNewOne) {
-  wl::Engine::Get().Reset();
   FillTable(6);
   PanelWJ随机成长技能面板* panel = Open();
   ASSERT_NE(panel, nullptr);
@@ -164,7 +160,6 @@ TEST_F(LevelUpCloseTest, TheAdvertRaisesTheOfferedSkillsNotARedrawnCardsNewOne) 
 }
 
 TEST_F(LevelUpCloseTest, ExperienceForTwoLevelsOpensTheChoiceTwiceOneAfterTheOther) {
-  wl::Engine::Get().Reset();
   FillTable(6);
   data.ChangeJYZ(GameDateMgr玩家数据管理::Get升级所需经验值(1) + GameDateMgr玩家数据管理::Get升级所需经验值(2));
   Step(3);
@@ -187,7 +182,6 @@ TEST_F(LevelUpCloseTest, ExperienceForTwoLevelsOpensTheChoiceTwiceOneAfterTheOth
 }
 
 TEST_F(LevelUpCloseTest, TheSkillListShowsEverySkillWithItsLevelInStars) {
-  wl::Engine::Get().Reset();
   FillTable(4);
   Table()[2]->Lv_int = 3;
   PanelWJ随机成长技能面板* choice = Open();
@@ -211,7 +205,6 @@ TEST_F(LevelUpCloseTest, TheSkillListShowsEverySkillWithItsLevelInStars) {
 }
 
 TEST_F(LevelUpCloseTest, TheSkillListOfAnEmptyTableIsLoggedAndEmpty) {
-  wl::Engine::Get().Reset();
   wl::LogCapture log;
   UIManager::GetInstance().ShowPanel显示<PanelJn玩家天赋技能成长>();
   Step(3);

@@ -28,7 +28,6 @@ class LevelUpDrawTest : public LevelUpFixture {
 };
 
 TEST_F(LevelUpDrawTest, OpeningPausesAndShowsOneCardPerOffer) {
-  wl::Engine::Get().Reset();
   for (int i = 0; i < 8; ++i) Table().push_back(MakeSkill(std::to_string(1001 + i), "1001", 1001, 1, 5, i));
   PanelWJ随机成长技能面板* panel = Open();
   ASSERT_NE(panel, nullptr);
@@ -45,7 +44,6 @@ TEST_F(LevelUpDrawTest, OpeningPausesAndShowsOneCardPerOffer) {
 }
 
 TEST_F(LevelUpDrawTest, OnlyTheFirstLockedUnmaxedSkillIsTheExtraCard) {
-  wl::Engine::Get().Reset();
   struct Case {
     const char* name;
     std::vector<Skill> table;
@@ -74,7 +72,6 @@ TEST_F(LevelUpDrawTest, OnlyTheFirstLockedUnmaxedSkillIsTheExtraCard) {
 }
 
 TEST_F(LevelUpDrawTest, WithExactlyFourUnmaxedSkillsTheFourthIsNeverDrawn) {
-  wl::Engine::Get().Reset();
   SetTable({Maxed(MakeSkill("m1")), MakeSkill("u1"), MakeSkill("u2"), Maxed(MakeSkill("m2")), MakeSkill("u3"),
             MakeSkill("u4"), Maxed(MakeSkill("m3"))});
   const Skill u4 = Table()[5];
@@ -93,7 +90,6 @@ TEST_F(LevelUpDrawTest, WithExactlyFourUnmaxedSkillsTheFourthIsNeverDrawn) {
 }
 
 TEST_F(LevelUpDrawTest, WithThreeOrFewerLeftEachIsOfferedOnceWithoutADraw) {
-  wl::Engine::Get().Reset();
   struct Case {
     const char* name;
     std::vector<Skill> table;
@@ -122,7 +118,6 @@ TEST_F(LevelUpDrawTest, WithThreeOrFewerLeftEachIsOfferedOnceWithoutADraw) {
 }
 
 TEST_F(LevelUpDrawTest, DrawingAgainReturnsTheOldCardsToThePool) {
-  wl::Engine::Get().Reset();
   for (int i = 0; i < 6; ++i) Table().push_back(MakeSkill(std::to_string(i)));
   PanelWJ随机成长技能面板* panel = Open();
   ASSERT_NE(panel, nullptr);
@@ -137,7 +132,6 @@ TEST_F(LevelUpDrawTest, DrawingAgainReturnsTheOldCardsToThePool) {
 }
 
 TEST_F(LevelUpDrawTest, AnEmptyTableIsLoggedShowsNoCardAndCanBeClosed) {
-  wl::Engine::Get().Reset();
   wl::LogCapture log;
   PanelWJ随机成长技能面板* panel = Open();
   ASSERT_NE(panel, nullptr);

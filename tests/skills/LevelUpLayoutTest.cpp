@@ -23,7 +23,6 @@ class LevelUpLayoutTest : public LevelUpFixture {
 };
 
 TEST_F(LevelUpLayoutTest, EveryShippedSkillFitsItsCardAndItsRow) {
-  wl::Engine::Get().Reset();
   const auto table = JsonMgr::GetInstance().LoadJosnData加载方法_to_info<Jninfo玩家成长技能信息s>(
       "Jninfo玩家成长技能信息", E_Path存档地址类型::JsonDate数据固定地址);
   ASSERT_FALSE(table.Listinfo.empty());

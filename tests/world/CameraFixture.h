@@ -1,29 +1,19 @@
 #pragma once
-// A fresh engine on a 1920 x 1080 screen, with pictures of known world size to bound cameras.
+// The game test base (a 1920 x 1080 screen), with pictures of known world size to bound cameras.
 #include <gtest/gtest.h>
 
-#include "core/EventCenter.h"
-#include "core/PoolMgr.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "tests/support/game/GameTest.h"
 
 namespace world_test {
 
-class CameraFixture : public ::testing::Test {
+class CameraFixture : public wl::test::GameTest {
  protected:
   static constexpr float kAspect = 1920.0f / 1080.0f;
-
-  void SetUp() override {
-    wl::Engine::Get().Reset();
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
-    wl::Screen::SetSize(1920, 1080);
-  }
-  static void Step(int frames = 1) { wl::Engine::Get().RunFrames(frames, 1 / 60.f); }
 
   // A picture `w` x `h` world units centred on `centre`.
   static wl::SpriteRenderer* Picture(float w, float h, wl::Vec2 centre = {}) {

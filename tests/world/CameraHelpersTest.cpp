@@ -8,7 +8,7 @@
 #include "core/EventCenter.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "tests/engine/input/ScriptedInput.h"
+#include "tests/support/game/GameTest.h"
 #include "tests/world/CameraFixture.h"
 #include "world/CameraFit.h"
 #include "world/CameraManger.h"
@@ -20,8 +20,6 @@
 namespace {
 
 using world_test::CameraFixture;
-using wl::testsupport::Frame;
-using wl::testsupport::ScriptedInputScope;
 
 class CameraHelpersTest : public CameraFixture {
  protected:
@@ -46,14 +44,13 @@ TEST_F(CameraHelpersTest, APinchChangesTheSizeByAHundredthOfTheFingerSpreadWithi
     float size;
   } table[] = {{6, 100, 5}, {6, -100, 7}, {6, 300, 4}, {7, -150, 7.8f}, {4.5f, 0, 4.5f}};
   for (const auto& row : table) {
-    ScriptedInputScope input;
     Camera相机滑动缩放* pz = MakePanZoom();
     pz->camera->orthographicSize = row.start;
-    Frame(*input.script, [] {
+    Step([] {
       wl::Input::FeedTouch(0, wl::TouchPhase::Began, {800, 500});
       wl::Input::FeedTouch(1, wl::TouchPhase::Began, {1000, 500});
     });
-    Frame(*input.script, [&] {
+    Step([&] {
       wl::Input::FeedTouch(0, wl::TouchPhase::Moved, {800 - row.spread / 2, 500});
       wl::Input::FeedTouch(1, wl::TouchPhase::Moved, {1000 + row.spread / 2, 500});
     });
@@ -64,30 +61,32 @@ TEST_F(CameraHelpersTest, APinchChangesTheSizeByAHundredthOfTheFingerSpreadWithi
 }
 
 TEST_F(CameraHelpersTest, OneFingerPanKeepsTheTouchedPointUnderTheFingerWithinTheFollowRange) {
-  ScriptedInputScope input;
   Camera相机滑动缩放* pz = MakePanZoom();
   pz->minPos = {-3, -3};
   pz->maxPos = {3, 3};
   wl::Camera* camera = pz->camera;
   const wl::Vec2 press{960, 540};
-  Frame(*input.script, [&] { wl::Input::FeedTouch(0, wl::TouchPhase::Began, press); });
+  Finger(0, wl::TouchPhase::Began, press);
+  Step();
   EXPECT_TRUE(pz->is手指按下);
   const wl::Vec3 touched = pz->手指点击位置;
-  Frame(*input.script, [&] { wl::Input::FeedTouch(0, wl::TouchPhase::Moved, {860, 500}); });
+  Finger(0, wl::TouchPhase::Moved, {860, 500});
+  Step();
   wl::Vec3 under = camera->ScreenToWorldPoint({860, 500, 10});
   EXPECT_NEAR(under.x, touched.x, 1e-3f);
   EXPECT_NEAR(under.y, touched.y, 1e-3f);
-  Frame(*input.script, [&] { wl::Input::FeedTouch(0, wl::TouchPhase::Moved, {-2000, -2000}); });
+  Finger(0, wl::TouchPhase::Moved, {-2000, -2000});
+  Step();
   EXPECT_NEAR(pz->transform().position().x, 3, 1e-4f);  // clamped
   EXPECT_NEAR(pz->transform().position().y, 3, 1e-4f);
   EXPECT_EQ(pz->transform().position().z, -10);
-  Frame(*input.script, [&] { wl::Input::FeedTouch(0, wl::TouchPhase::Ended, {-2000, -2000}); });
-  Frame(*input.script);
+  Finger(0, wl::TouchPhase::Ended, {-2000, -2000});
+  Step();
+  Step();
   EXPECT_FALSE(pz->is手指按下);
 }
 
 TEST_F(CameraHelpersTest, PanningCopiesTheRangeOfTheFollowCamera) {
-  ScriptedInputScope input;
   Camera相机滑动缩放* pz = MakePanZoom();
   {
     wl::ConstructionScope scope;
@@ -95,8 +94,10 @@ TEST_F(CameraHelpersTest, PanningCopiesTheRangeOfTheFollowCamera) {
     follow->minPos = {-1, -2};
     follow->maxPos = {1, 2};
   }
-  Frame(*input.script, [&] { wl::Input::FeedTouch(0, wl::TouchPhase::Began, {960, 540}); });
-  Frame(*input.script, [&] { wl::Input::FeedTouch(0, wl::TouchPhase::Moved, {3000, -3000}); });
+  Finger(0, wl::TouchPhase::Began, {960, 540});
+  Step();
+  Finger(0, wl::TouchPhase::Moved, {3000, -3000});
+  Step();
   EXPECT_EQ(pz->minPos, wl::Vec2(-1, -2));
   EXPECT_NEAR(pz->transform().position().x, -1, 1e-4f);
   EXPECT_NEAR(pz->transform().position().y, 2, 1e-4f);
@@ -175,7 +176,6 @@ TEST_F(CameraHelpersTest, PendingMovesStopAtThePictureEdges) {
 }
 
 TEST_F(CameraHelpersTest, DraggingMovesTheViewAgainstThePointerFasterTheFartherItIsFromThePress) {
-  ScriptedInputScope input;
   Camera相机自适应* fit = nullptr;
   {
     wl::ConstructionScope scope;
@@ -184,40 +184,48 @@ TEST_F(CameraHelpersTest, DraggingMovesTheViewAgainstThePointerFasterTheFartherI
     fit->自适应类型 = Camera相机自适应::ControlType::OriginCameraSize保持相机缩放;
     fit->is开启视角移动 = true;
   }
-  Frame(*input.script, [] { wl::Input::FeedMouseMove({960, 540}); });
-  Frame(*input.script, [] { wl::Input::FeedMouseButton(0, true); });
-  Frame(*input.script, [] { wl::Input::FeedMouseMove({960 + 192, 540}); });
+  PointerMove({960, 540});
+  Step();
+  PointerButton(0, true);
+  Step();
+  PointerMove({960 + 192, 540});
+  Step();
   float x1 = fit->transform().position().x;
   EXPECT_NEAR(x1, -0.1f * 0.3f, 1e-4f);  // a tenth of the screen, times the drag speed
-  Frame(*input.script);
+  Step();
   EXPECT_NEAR(fit->transform().position().x, 2 * x1, 1e-4f);  // the press point does not follow
-  Frame(*input.script, [] { wl::Input::FeedMouseButton(0, false); });
+  PointerButton(0, false);
+  Step();
   float released = fit->transform().position().x;
-  Frame(*input.script);
+  Step();
   EXPECT_EQ(fit->transform().position().x, released);
 }
 
 TEST_F(CameraHelpersTest, RotationTurnsFortyFiveDegreesInTwelveFixedStepsOneTurnAtATime) {
-  ScriptedInputScope input;
   wl::GameObject* player = wl::GameObject::Create("Player");
   player->SetTag("Player");
   player->transform().SetPosition({4, 2, 0});
   wl::GameObject* g = CameraObject();
   auto* rotating = g->AddComponent<RotatingCamera>();
-  Frame(*input.script);
+  Step();
   EXPECT_EQ(g->transform().position(), wl::Vec3(4, 2, -10));
 
-  Frame(*input.script, [] { wl::Input::FeedKey(wl::Key::Q, true); });
+  PressKey(wl::Key::Q);
+  Step();
   EXPECT_TRUE(rotating->isRotating);
-  Frame(*input.script, [] { wl::Input::FeedKey(wl::Key::Q, false); });
-  Frame(*input.script, [] { wl::Input::FeedKey(wl::Key::Q, true); });  // while still turning
+  ReleaseKey(wl::Key::Q);
+  Step();
+  PressKey(wl::Key::Q);  // while still turning
+  Step();
   const uint64_t start = wl::Time::fixedStepCount();
-  while (rotating->isRotating) Frame(*input.script);
+  while (rotating->isRotating) Step();
   EXPECT_LE(wl::Time::fixedStepCount() - start, 12u);
   EXPECT_NEAR(Angle(*g), -45, 1e-3f);
-  Frame(*input.script, [] { wl::Input::FeedKey(wl::Key::Q, false); });
-  Frame(*input.script, [] { wl::Input::FeedKey(wl::Key::E, true); });
-  while (rotating->isRotating) Frame(*input.script);
+  ReleaseKey(wl::Key::Q);
+  Step();
+  PressKey(wl::Key::E);
+  Step();
+  while (rotating->isRotating) Step();
   EXPECT_NEAR(Angle(*g), 0, 1e-3f);
 }
 

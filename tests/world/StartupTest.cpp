@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "tests/data/TestDataDir.h"
+#include "tests/support/game/GameTest.h"
 #include "world/Load.h"
 
 namespace {
@@ -17,9 +17,8 @@ namespace {
 constexpr auto kSaveFolder = E_Path存档地址类型::persistentDataPath玩家数据存档地址;
 const std::string kTablePath = "Dates/ExcelDate/JsonDate/Jninfo玩家成长技能信息";
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public wl::test::GameTest {
  protected:
-  void SetUp() override { wl::Engine::Get().Reset(); }
   // A scene start: the scene builder sets the designer's flag before the component wakes.
   static void StartScene(bool testMode = false) {
     wl::ConstructionScope scene;
@@ -38,7 +37,6 @@ class StartupTest : public ::testing::Test {
     JsonMgr::GetInstance().SavePlayerinfoDatas保存玩家存档(record, kSaveFolder);
   }
 
-  TestDataDir dir;
   GameDateMgr玩家数据管理& data = GameDateMgr玩家数据管理::GetInstance();
 };
 
@@ -66,7 +64,7 @@ TEST_F(StartupTest, StartingTwiceOnAnEmptyFolderMakesOneCharacter) {
   const std::string weapon = data.Get_Playerinfo玩家拥有的物品信息().listWJZBinfo玩家穿戴的装备.at(0)->id_str;
   data.Playerinfo().jyz_ = 42;
   data.SaveWJ保存玩家存档方法();
-  wl::Engine::Get().Reset();
+  Restart();
   StartScene();
   const auto& worn = data.Get_Playerinfo玩家拥有的物品信息().listWJZBinfo玩家穿戴的装备;
   ASSERT_EQ(worn.size(), 1u);
@@ -144,7 +142,7 @@ TEST_F(StartupTest, TestModeStartsFromNothing) {
 
 TEST_F(StartupTest, EveryStageStartSubscribesTheAwardsOnlyOnce) {
   StartScene();
-  wl::Engine::Get().Reset();
+  Restart();
   StartScene();
   data.Playerinfo().jyz_ = 0;
   const float merit = data.Playerinfo().gx杀敌功勋点0 + data.Playerinfo().gx杀敌功勋点1;

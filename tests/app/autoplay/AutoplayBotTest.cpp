@@ -25,31 +25,24 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "tests/data/TestDataDir.h"
+#include "tests/support/game/GameTest.h"
 #include "ui/UIManager.h"
-#include "world/SceneServices.h"
 
 namespace {
 
-class AutoplayBotTest : public ::testing::Test {
+class AutoplayBotTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
-    ClearSceneServices();
+    GameTest::SetUp();
     RVO::RVO动态避障器管理器Mgr::Instance().Clear();
     GameDateMgr玩家数据管理::GetInstance().is等待玩完成家天赋选取 = false;
     wl::Random::Seed(3);
     RegisterContent();
   }
-  void TearDown() override { wl::Engine::Get().SetBackend(std::make_unique<wl::HeadlessBackend>()); }
-
   // Every frame's input comes from feed, as in an autoplay run.
   static void Drive(std::function<void()> feed) {
     wl::Engine::Get().SetBackend(std::make_unique<AutoplayBackend>(std::make_unique<wl::HeadlessBackend>(), feed));
   }
-  static void Frames(int n) { wl::Engine::Get().RunFrames(n, 1 / 60.f); }
-
-  TestDataDir saves_;
 };
 
 TEST_F(AutoplayBotTest, WalksThePlayerAboutInsideTheBorder) {
@@ -63,7 +56,7 @@ TEST_F(AutoplayBotTest, WalksThePlayerAboutInsideTheBorder) {
 
   float farthest = 0;
   for (int second = 0; second < 20; ++second) {
-    Frames(60);
+    Step(60);
     const wl::Vec2 p = player->transform().position().xy();
     farthest = std::max(farthest, p.Magnitude());
     ASSERT_LT(std::fabs(p.x), stage.WalkHalf().x);
@@ -76,12 +69,12 @@ TEST_F(AutoplayBotTest, AnswersTheLevelUpChoiceSoPlayGoesOn) {
   AutoplayPanels panels;
   Drive([&panels] { panels.Feed(); });
   ASSERT_TRUE(wl::SceneManager::LoadScene("S1003"));
-  Frames(5);
+  Step(5);
   auto& save = GameDateMgr玩家数据管理::GetInstance();
   save.GetChangeJYZ奖励玩家经验值(100);  // exactly one level
-  Frames(10);
+  Step(10);
   ASSERT_EQ(wl::Time::timeScale(), 0) << "the choice is open and has paused play";
-  Frames(120);
+  Step(120);
   EXPECT_EQ(wl::Time::timeScale(), 1);
   EXPECT_EQ(save.Playerinfo().Lv_, 2);
   EXPECT_FALSE(save.is等待玩完成家天赋选取);
@@ -92,10 +85,10 @@ TEST_F(AutoplayBotTest, BuysTheCheapestCardTheMeritReaches) {
   AutoplayPanels panels;
   Drive([&panels] { panels.Feed(); });
   ASSERT_TRUE(wl::SceneManager::LoadScene("S1003"));
-  Frames(5);
+  Step(5);
   auto& save = GameDateMgr玩家数据管理::GetInstance();
   save.GetChangeJYZ奖励玩家经验值(100);
-  Frames(3);
+  Step(3);
   auto* panel = UIManager::GetInstance().GetPanel得到面板<PanelWJ随机成长技能面板>();
   ASSERT_NE(panel, nullptr);
   std::vector<std::shared_ptr<Jninfo玩家成长技能信息>> offered;
@@ -110,7 +103,7 @@ TEST_F(AutoplayBotTest, BuysTheCheapestCardTheMeritReaches) {
   const float price = Cell随机成长技能::Get技能价格(3);
   save.Playerinfo().gx杀敌功勋点0 = price + 1;
   save.Playerinfo().gx杀敌功勋点1 = 0;
-  Frames(120);
+  Step(120);
   EXPECT_EQ(offered[1]->Lv_int, 4) << "the cheapest card was bought";
   EXPECT_EQ(offered[0]->Lv_int, 6);
   EXPECT_EQ(offered[2]->Lv_int, 5);

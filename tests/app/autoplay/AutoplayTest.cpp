@@ -12,7 +12,7 @@
 #include "enemies/RVOManager.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
-#include "tests/data/TestDataDir.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ AutoplaySummary Play(double seconds, uint64_t seed, int enemies = -1, const std:
   return RunAutoplaySession(o);
 }
 
-class AutoplayTest : public ::testing::Test {
+class AutoplayTest : public wl::test::GameTest {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
+    GameTest::SetUp();
     RegisterContent();
   }
 };
@@ -96,7 +96,7 @@ TEST_F(AutoplayTest, EveryStageCanBePlayed) {
 }
 
 TEST_F(AutoplayTest, ThePlayersOwnSavesAreLeftAlone) {
-  TestDataDir own;
+  wl::test::ScratchDataFolder own;
   own.Write("Playerinfo.txt", "a player's save");
   Play(3, 9);
   EXPECT_EQ(own.Read("Playerinfo.txt"), "a player's save");

@@ -6,11 +6,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
+using AnimatorTest = wl::test::EngineTest;
 
-TEST(AnimatorTest, BoolParametersPickTheStateAndFramesAdvanceInGameTime) {
-  Engine::Get().Reset();
+TEST_F(AnimatorTest, BoolParametersPickTheStateAndFramesAdvanceInGameTime) {
   auto* g = GameObject::Create("hero");
   auto* sprite = g->AddComponent<SpriteRenderer>();
   auto* anim = g->AddComponent<Animator>();
@@ -21,21 +22,21 @@ TEST(AnimatorTest, BoolParametersPickTheStateAndFramesAdvanceInGameTime) {
   anim->AddState(attack);
   anim->AddState(walk);
   anim->AddState(idle);
-  Engine::Get().RunFrames(2, 0.05f);
+  Step(2, 0.05f);
   EXPECT_EQ(anim->currentState(), "idle");
   anim->SetBool("isMoveing", true);
-  Engine::Get().Frame(0.05f);
+  Step(1, 0.05f);
   EXPECT_EQ(anim->currentState(), "walk");
   EXPECT_EQ(sprite->sprite, walk.frames[0]);
-  Engine::Get().RunFrames(4, 0.05f);  // 0.2 s at 10 fps: two frames on
+  Step(4, 0.05f);  // 0.2 s at 10 fps: two frames on
   EXPECT_EQ(anim->currentFrame(), 2);
   anim->SetBool("isAttck", true);
-  Engine::Get().RunFrames(10, 0.05f);
+  Step(10, 0.05f);
   EXPECT_EQ(anim->currentState(), "attack") << "listed first, so it wins over walking";
   EXPECT_EQ(anim->currentFrame(), 1) << "a one-shot state holds its last frame";
   Time::SetTimeScale(0);
   anim->SetBool("isAttck", false);
-  Engine::Get().RunFrames(10, 0.05f);
+  Step(10, 0.05f);
   EXPECT_EQ(anim->currentFrame(), 0) << "paused: the walk restarts but does not advance";
   Time::SetTimeScale(1);
 }

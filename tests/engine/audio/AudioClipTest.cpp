@@ -14,6 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "tests/engine/audio/Clips.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 namespace fs = std::filesystem;
@@ -56,10 +57,10 @@ std::string ToneWav(const WavFormat& f, float seconds) {
   return w;
 }
 
-class AudioClipTest : public ::testing::Test {
+class AudioClipTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     savedRoot_ = Resources::AssetRoot();
     dir_ = fs::temp_directory_path() /
            ("wulin-audio-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());

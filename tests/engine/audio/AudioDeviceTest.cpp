@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "tests/engine/audio/Clips.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 
@@ -23,10 +24,7 @@ class AudioDriverScope {
   }
 };
 
-class AudioDeviceTest : public ::testing::Test {
- protected:
-  void SetUp() override { Engine::Get().Reset(); }
-};
+using AudioDeviceTest = wl::test::EngineTest;
 }  // namespace
 
 TEST_F(AudioDeviceTest, MissingDeviceWarnsOnceAndSourcesStillKeepTrack) {

@@ -10,15 +10,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "tests/engine/audio/Clips.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 using namespace wl::testsupport;
 
 namespace {
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
   }
   AudioSource* source = nullptr;
@@ -165,7 +166,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledDestroyStops) {
   source->SetEnabled(true);
   EXPECT_TRUE(source->isPlaying());
   Destroy(&source->gameObject());
-  Engine::Get().RunFrames(1, 1 / 60.f);
+  Step();
   EXPECT_EQ(Audio::playingVoiceCount(), 0);
 }
 

@@ -5,14 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 
 namespace {
-class AxisTest : public ::testing::Test {
- protected:
-  void SetUp() override { Engine::Get().Reset(); }
-};
+using AxisTest = wl::test::EngineTest;
 
 struct KeyCase {
   std::vector<Key> held;
@@ -73,7 +71,7 @@ TEST_F(AxisTest, ControllerStickHasADeadZoneAndYUp) {
 
 TEST_F(AxisTest, StickStaysAcrossFramesAndKeysWinOverIt) {
   Input::FeedControllerAxis(0, -1);
-  Engine::Get().RunFrames(3, 1 / 60.f);
+  Step(3);
   Input::BeginFrame();
   EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1);
   Input::FeedKey(Key::D, true);

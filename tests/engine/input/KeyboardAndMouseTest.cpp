@@ -2,18 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "tests/engine/input/ScriptedInput.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
-using wl::testsupport::Frame;
 
 namespace {
-class KeyboardAndMouseTest : public ::testing::Test {
- protected:
-  void SetUp() override { Engine::Get().Reset(); }
-  wl::testsupport::ScriptedInputScope scope;
-  wl::testsupport::ScriptedInput& in = *scope.script;
-};
+using KeyboardAndMouseTest = wl::test::EngineTest;
 
 struct KeyState {
   bool held, down, up;
@@ -26,32 +20,35 @@ void ExpectKey(Key k, KeyState s) {
 }  // namespace
 
 TEST_F(KeyboardAndMouseTest, KeyGoesDownIsHeldThenGoesUp) {
-  Frame(in, [] { Input::FeedKey(Key::Space, true); });
+  PressKey(Key::Space);
+  Step();
   ExpectKey(Key::Space, {true, true, false});
-  Frame(in);
+  Step();
   ExpectKey(Key::Space, {true, false, false});
-  Frame(in, [] { Input::FeedKey(Key::Space, true); });  // auto-repeat is no new press
+  PressKey(Key::Space);  // auto-repeat is no new press
+  Step();
   ExpectKey(Key::Space, {true, false, false});
-  Frame(in, [] { Input::FeedKey(Key::Space, false); });
+  ReleaseKey(Key::Space);
+  Step();
   ExpectKey(Key::Space, {false, false, true});
-  Frame(in);
+  Step();
   ExpectKey(Key::Space, {false, false, false});
   ExpectKey(Key::Return, {false, false, false});
 }
 
 TEST_F(KeyboardAndMouseTest, TapWithinOneFrameRegistersBothEdges) {
-  Frame(in, [] {
+  Step([] {
     Input::FeedKey(Key::F5, true);
     Input::FeedKey(Key::F5, false);
   });
   ExpectKey(Key::F5, {false, true, true});
-  Frame(in);
+  Step();
   ExpectKey(Key::F5, {false, false, false});
 }
 
 TEST_F(KeyboardAndMouseTest, MouseButtonsHaveEdgesAndScrollLastsOneFrame) {
   EXPECT_FALSE(Input::mousePresent());
-  Frame(in, [] {
+  Step([] {
     Input::FeedMouseMove({120, 40});
     Input::FeedMouseButton(1, true);
     Input::FeedScroll(1);
@@ -64,27 +61,28 @@ TEST_F(KeyboardAndMouseTest, MouseButtonsHaveEdgesAndScrollLastsOneFrame) {
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 1.5f);
 
-  Frame(in);
+  Step();
   EXPECT_FALSE(Input::GetMouseButtonDown(1));
   EXPECT_TRUE(Input::GetMouseButton(1));
   EXPECT_EQ(Input::mouseScrollDelta(), 0);
   EXPECT_EQ(Input::mousePosition(), Vec2(120, 40));
 
-  Frame(in, [] { Input::FeedMouseButton(1, false); });
+  PointerButton(1, false);
+  Step();
   EXPECT_TRUE(Input::GetMouseButtonUp(1));
   EXPECT_FALSE(Input::GetMouseButton(1));
-  Frame(in);
+  Step();
   EXPECT_FALSE(Input::GetMouseButtonUp(1));
   EXPECT_FALSE(Input::GetMouseButton(99));
 }
 
 TEST_F(KeyboardAndMouseTest, EngineResetReleasesEverything) {
-  Frame(in, [] {
+  Step([] {
     Input::FeedKey(Key::W, true);
     Input::FeedMouseButton(0, true);
     Input::FeedTouch(3, TouchPhase::Began, {1, 1});
   });
-  Engine::Get().Reset();
+  Restart();
   EXPECT_FALSE(Input::GetKey(Key::W));
   EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0);
   EXPECT_FALSE(Input::GetMouseButton(0));

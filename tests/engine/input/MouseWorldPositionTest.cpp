@@ -6,14 +6,15 @@
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 
 namespace {
-class MouseWorldPositionTest : public ::testing::Test {
+class MouseWorldPositionTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     Screen::SetSize(1600, 1000);
   }
 };

@@ -3,18 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
-#include "tests/engine/input/ScriptedInput.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
-using wl::testsupport::Frame;
 
 namespace {
-class TouchTest : public ::testing::Test {
- protected:
-  void SetUp() override { Engine::Get().Reset(); }
-  wl::testsupport::ScriptedInputScope scope;
-  wl::testsupport::ScriptedInput& in = *scope.script;
-};
+using TouchTest = wl::test::EngineTest;
 
 void ExpectTouch(int index, int finger, TouchPhase phase, Vec2 pos, Vec2 delta) {
   SCOPED_TRACE(::testing::Message() << "touch " << index);
@@ -28,11 +22,12 @@ void ExpectTouch(int index, int finger, TouchPhase phase, Vec2 pos, Vec2 delta) 
 }  // namespace
 
 TEST_F(TouchTest, TwoFingersGoThroughTheirPhasesOverFrames) {
-  Frame(in, [] { Input::FeedTouch(7, TouchPhase::Began, {10, 10}); });
+  Finger(7, TouchPhase::Began, {10, 10});
+  Step();
   ASSERT_EQ(Input::touchCount(), 1);
   ExpectTouch(0, 7, TouchPhase::Began, {10, 10}, {});
 
-  Frame(in, [] {
+  Step([] {
     Input::FeedTouch(2, TouchPhase::Began, {300, 50});
     Input::FeedTouch(7, TouchPhase::Moved, {15, 20});
   });
@@ -40,11 +35,12 @@ TEST_F(TouchTest, TwoFingersGoThroughTheirPhasesOverFrames) {
   ExpectTouch(0, 7, TouchPhase::Moved, {15, 20}, {5, 10});
   ExpectTouch(1, 2, TouchPhase::Began, {300, 50}, {});
 
-  Frame(in, [] { Input::FeedTouch(2, TouchPhase::Moved, {290, 50}); });
+  Finger(2, TouchPhase::Moved, {290, 50});
+  Step();
   ExpectTouch(0, 7, TouchPhase::Stationary, {15, 20}, {});
   ExpectTouch(1, 2, TouchPhase::Moved, {290, 50}, {-10, 0});
 
-  Frame(in, [] {
+  Step([] {
     Input::FeedTouch(7, TouchPhase::Ended, {16, 20});
     Input::FeedTouch(2, TouchPhase::Canceled, {290, 50});
   });
@@ -52,17 +48,17 @@ TEST_F(TouchTest, TwoFingersGoThroughTheirPhasesOverFrames) {
   ExpectTouch(0, 7, TouchPhase::Ended, {16, 20}, {1, 0});
   ExpectTouch(1, 2, TouchPhase::Canceled, {290, 50}, {});
 
-  Frame(in);
+  Step();
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(TouchTest, SeveralReportsInOneFrameAddUpAndKeepThePress) {
-  Frame(in, [] {
+  Step([] {
     Input::FeedTouch(1, TouchPhase::Began, {0, 0});
     Input::FeedTouch(1, TouchPhase::Moved, {4, 0});
   });
   ExpectTouch(0, 1, TouchPhase::Began, {4, 0}, {4, 0});
-  Frame(in, [] {
+  Step([] {
     Input::FeedTouch(1, TouchPhase::Moved, {6, 1});
     Input::FeedTouch(1, TouchPhase::Moved, {9, 3});
     Input::FeedTouch(1, TouchPhase::Stationary, {9, 3});
@@ -71,15 +67,16 @@ TEST_F(TouchTest, SeveralReportsInOneFrameAddUpAndKeepThePress) {
 }
 
 TEST_F(TouchTest, AFingerCanLiftAndLandAgainInOneFrame) {
-  Frame(in, [] { Input::FeedTouch(0, TouchPhase::Began, {5, 5}); });
-  Frame(in, [] {
+  Finger(0, TouchPhase::Began, {5, 5});
+  Step();
+  Step([] {
     Input::FeedTouch(0, TouchPhase::Ended, {5, 5});
     Input::FeedTouch(0, TouchPhase::Began, {80, 80});
   });
   ASSERT_EQ(Input::touchCount(), 2);
   ExpectTouch(0, 0, TouchPhase::Ended, {5, 5}, {});
   ExpectTouch(1, 0, TouchPhase::Began, {80, 80}, {});
-  Frame(in);
+  Step();
   ASSERT_EQ(Input::touchCount(), 1);
   ExpectTouch(0, 0, TouchPhase::Stationary, {80, 80}, {});
 }

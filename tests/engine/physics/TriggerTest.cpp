@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 
@@ -34,13 +35,13 @@ GameObject* Circle(const char* name, Vec2 at, float r, bool trigger) {
   return g;
 }
 
-class TriggerTest : public ::testing::Test {
+class TriggerTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
+    SetFrameSeconds(0.02f);
     events.clear();
   }
-  static void Step(int n = 1) { Engine::Get().RunFrames(n, 0.02f); }
 };
 }  // namespace
 
@@ -79,7 +80,7 @@ TEST_F(TriggerTest, LeaveIsSentWhenTheOtherSideGoesAway) {
       {"object destroyed", [](GameObject* g) { Destroy(g); }},
   };
   for (const auto& c : cases) {
-    Engine::Get().Reset();
+    Restart();
     events.clear();
     Circle("range", {0, 0}, 1, true);
     auto* enemy = Circle("enemy", {0.5f, 0}, 0.5f, false);
@@ -97,10 +98,10 @@ TEST_F(TriggerTest, NoDetectionWhilePaused) {
   Circle("range", {0, 0}, 1, true);
   Circle("enemy", {0.5f, 0}, 0.5f, false);
   Time::SetTimeScale(0);
-  Engine::Get().RunFrames(5, 1 / 60.f);
+  Step(5, wl::test::kFrameSeconds);
   EXPECT_TRUE(events.empty());
   Time::SetTimeScale(1);
-  Engine::Get().RunFrames(2, 1 / 60.f);
+  Step(2, wl::test::kFrameSeconds);
   EXPECT_EQ(events.size(), 2u);
 }
 
@@ -154,7 +155,7 @@ TEST_F(TriggerTest, DynamicBodySlidesAlongAWall) {
   auto* rb = hero->AddComponent<Rigidbody2D>();
   for (int i = 0; i < 100; ++i) {
     rb->velocity = {1, 1};  // the player's controller sets it every frame
-    Engine::Get().Frame(0.02f);
+    Step();
   }
   Vec3 p = hero->transform().position();
   EXPECT_NEAR(p.x, 2.0f, 0.05f) << "keeps moving along the wall";

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl::test {
 namespace {
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     Screen::SetSize(1920, 1080);
   }
 };

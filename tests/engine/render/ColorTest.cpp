@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl {
 namespace {
+using ColorTest = wl::test::EngineTest;
 
-TEST(ColorTest, ParsesHexAndNames) {
-  wl::Engine::Get().Reset();
+TEST_F(ColorTest, ParsesHexAndNames) {
   struct Case {
     const char* text;
     std::optional<uint32_t> rgba;  // bytes R, G, B, A in memory
@@ -27,14 +28,12 @@ TEST(ColorTest, ParsesHexAndNames) {
   }
 }
 
-TEST(ColorTest, FromHexFallsBackOnBadText) {
-  wl::Engine::Get().Reset();
+TEST_F(ColorTest, FromHexFallsBackOnBadText) {
   EXPECT_EQ(Color::FromHex("#414141").ToRGBA8(), 0xFF414141u);
   EXPECT_EQ(Color::FromHex("nonsense", Color::red), Color::red);
 }
 
-TEST(ColorTest, LerpClampsAndMixesEveryChannel) {
-  wl::Engine::Get().Reset();
+TEST_F(ColorTest, LerpClampsAndMixesEveryChannel) {
   Color a{0, 0, 0, 1}, b{1, 0.5f, 0, 0};
   EXPECT_EQ(Color::Lerp(a, b, 0.5f), (Color{0.5f, 0.25f, 0, 0.5f}));
   EXPECT_EQ(Color::Lerp(a, b, 2), b);

@@ -6,6 +6,7 @@
 
 #include "engine/render/Renderable.h"
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl::test {
 namespace {
@@ -17,13 +18,15 @@ class Painted : public ScreenRenderable {
   void DrawScreen(DrawList& list) override { draw(list); }
 };
 
+// One frame of a fresh engine with only this drawing.
 Bitmap Paint(std::function<void(DrawList&)> draw) {
-  Engine::Get().Reset();
   GameObject::Create("Painted")->AddComponent<Painted>()->draw = std::move(draw);
   return Frame();
 }
 
-TEST(DrawListTest, ClipsNestAndPopBack) {
+using DrawListTest = wl::test::EngineTest;
+
+TEST_F(DrawListTest, ClipsNestAndPopBack) {
   Bitmap f = Paint([](DrawList& list) {
     list.PushClip({50, 20, 40, 30});  // x 50..90, y 20..50
     list.PushClip({80, 0, 100, 100});  // narrows to x 80..90
@@ -42,7 +45,7 @@ TEST(DrawListTest, ClipsNestAndPopBack) {
   EXPECT_EQ(RgbAt(f, 100, 80).r + RgbAt(f, 100, 80).g, 0);
 }
 
-TEST(DrawListTest, TexturedTrianglesSampleTheirUvAndUseBottomLeftOrigin) {
+TEST_F(DrawListTest, TexturedTrianglesSampleTheirUvAndUseBottomLeftOrigin) {
   // A picture whose top row is red and bottom row green, drawn upright on the left.
   std::vector<uint32_t> px(4 * 4, kGreen);
   for (int x = 0; x < 4; ++x) px[x] = kRed;
@@ -55,8 +58,7 @@ TEST(DrawListTest, TexturedTrianglesSampleTheirUvAndUseBottomLeftOrigin) {
   EXPECT_EQ(RgbAt(f, 60, 20).g, 0);  // nothing outside it
 }
 
-TEST(DrawListTest, BatchesJoinWhileTextureAndClipStayTheSame) {
-  Engine::Get().Reset();
+TEST_F(DrawListTest, BatchesJoinWhileTextureAndClipStayTheSame) {
   auto a = Texture::Solid(2, 2, kRed), b = Texture::Solid(2, 2, kGreen);
   DrawList list;
   list.Begin(kW, kH);

@@ -6,12 +6,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl {
 namespace {
+using FocusHooksTest = wl::test::EngineTest;
 
-TEST(FocusHooksTest, LosingFocusPausesAndMutesAndComingBackRestores) {
-  Engine::Get().Reset();
+TEST_F(FocusHooksTest, LosingFocusPausesAndMutesAndComingBackRestores) {
   std::vector<bool> mutes;
   FocusHooks::SetMuteHook([&](bool muted) { mutes.push_back(muted); });
   Time::SetTimeScale(1.5f);
@@ -20,7 +21,7 @@ TEST(FocusHooksTest, LosingFocusPausesAndMutesAndComingBackRestores) {
   EXPECT_TRUE(FocusHooks::paused());
   EXPECT_EQ(Time::timeScale(), 0);
   const float before = Time::time();
-  Engine::Get().RunFrames(10, 0.1f);
+  Step(10, 0.1f);
   EXPECT_EQ(Time::time(), before);
   FocusHooks::FocusGained();
   FocusHooks::FocusGained();
@@ -30,10 +31,9 @@ TEST(FocusHooksTest, LosingFocusPausesAndMutesAndComingBackRestores) {
   FocusHooks::SetMuteHook(nullptr);
 }
 
-TEST(FocusHooksTest, ResetForgetsAPause) {
-  Engine::Get().Reset();
+TEST_F(FocusHooksTest, ResetForgetsAPause) {
   FocusHooks::FocusLost();
-  Engine::Get().Reset();
+  Restart();
   EXPECT_FALSE(FocusHooks::paused());
   FocusHooks::FocusGained();  // must not restore a stale scale
   EXPECT_EQ(Time::timeScale(), 1);

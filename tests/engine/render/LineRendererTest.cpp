@@ -4,14 +4,15 @@
 
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl::test {
 namespace {
 
-class LineRendererTest : public ::testing::Test {
+class LineRendererTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     MakeCamera(Color::black);
   }
 };
@@ -60,16 +61,15 @@ TEST_F(LineRendererTest, ATrailFollowsTheObjectAndFadesAway) {
   trail->time = 0.5f;
   trail->startWidth = trail->endWidth = 1;
   trail->startColor = trail->endColor = Color::red;
-  auto& engine = Engine::Get();
   for (int i = 0; i < 16; ++i) {  // 8 units in 16 frames of 1/60 s
-    engine.Frame(1.0f / 60);
+    Step();
     g->transform().Translate({0.5f, 0});
   }
   EXPECT_GT(trail->pointCount(), 10);
   Bitmap moving = Frame();
   EXPECT_EQ(RgbAtWorld(moving, {-4, 0}).r, 255);  // behind the object
   EXPECT_EQ(RgbAtWorld(moving, {3, 0}).r, 0);     // not ahead of it
-  engine.RunFrames(60, 1.0f / 60);                 // one second standing still
+  Step(60);  // one second standing still
   EXPECT_LE(trail->pointCount(), 1);
   EXPECT_EQ(RgbAtWorld(Frame(), {-4, 0}).r, 0);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl::test {
 namespace {
@@ -12,9 +13,9 @@ class Walker : public Component {
  public:
   void Update() override { transform().Translate({1, 0}); }
 };
+using OffscreenBackendTest = wl::test::EngineTest;
 
-TEST(OffscreenBackendTest, DrawsOnlyTheFrameAskedForAtItsSize) {
-  Engine::Get().Reset();
+TEST_F(OffscreenBackendTest, DrawsOnlyTheFrameAskedForAtItsSize) {
   auto backend = std::make_unique<OffscreenBackend>(kW, kH);
   OffscreenBackend* offscreen = backend.get();
   Engine::Get().SetBackend(std::move(backend));
@@ -22,10 +23,10 @@ TEST(OffscreenBackendTest, DrawsOnlyTheFrameAskedForAtItsSize) {
   MakeCamera(Color::black);
   auto* s = MakeSprite(SolidPicture(kRed, 1), {-8, 0});
   s->gameObject().AddComponent<Walker>();
-  Engine::Get().RunFrames(3, 1.0f / 60);
+  Step(3);
   EXPECT_FALSE(offscreen->image().has_value());
   offscreen->CaptureNextFrame();
-  Engine::Get().Frame(1.0f / 60);  // fourth Update: the sprite stands at x = -4
+  Step();  // fourth Update: the sprite stands at x = -4
   ASSERT_TRUE(offscreen->image().has_value());
   const Bitmap& f = *offscreen->image();
   EXPECT_EQ(f.width, kW);

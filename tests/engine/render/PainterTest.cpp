@@ -10,14 +10,16 @@
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/TextMesh.h"
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl::test {
 namespace {
 
+using PainterTest = wl::test::EngineTest;
+
 // The window paints with SDL's renderer, screenshots with the rasterizer: one scene must look
 // the same through both (edges may differ by a pixel where coverage rules meet).
-TEST(PainterTest, WindowPainterAndOffscreenRasterizerAgree) {
-  Engine::Get().Reset();
+TEST_F(PainterTest, WindowPainterAndOffscreenRasterizerAgree) {
   constexpr int w = 320, h = 180;
   Screen::SetSize(w, h);
   MakeCamera(Color::FromHex("#203040"));

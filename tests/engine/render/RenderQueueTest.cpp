@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderable.h"
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl::test {
 namespace {
@@ -34,10 +35,10 @@ Probe* MakeProbe(Vec3 at, int layer = 0) {
   return g->AddComponent<Probe>();
 }
 
-class RenderQueueTest : public ::testing::Test {
+class RenderQueueTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     Screen::SetSize(kW, kH);
   }
   static void Build() {

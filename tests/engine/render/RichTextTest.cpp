@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl {
 namespace {
@@ -19,9 +20,9 @@ std::string Describe(std::string_view markup) {
   }
   return out;
 }
+using RichTextTest = wl::test::EngineTest;
 
-TEST(RichTextTest, SplitsMarkupIntoColouredRuns) {
-  Engine::Get().Reset();
+TEST_F(RichTextTest, SplitsMarkupIntoColouredRuns) {
   const std::string white = std::to_string(0xFFFFFF), red = std::to_string(0x0000FF), green = std::to_string(0x00FF00);
   struct Case {
     const char* markup;

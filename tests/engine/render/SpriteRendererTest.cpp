@@ -4,14 +4,15 @@
 
 #include "engine/Log.h"
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl::test {
 namespace {
 
-class SpriteRendererTest : public ::testing::Test {
+class SpriteRendererTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     MakeCamera(Color::black);
   }
 };
@@ -54,7 +55,7 @@ TEST_F(SpriteRendererTest, SortingLayerThenOrderThenDepthThenCreationDecideWhoIs
       {"all equal: made last wins", 0, 0, 0, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
-    Engine::Get().Reset();
+    Restart();
     MakeCamera(Color::black);
     auto* red = MakeSprite(SolidPicture(kRed), {0, 0, c.redZ});
     red->sortingLayer = c.redLayer;

@@ -10,14 +10,15 @@
 #include "engine/render/Font.h"
 #include "engine/render/TextMesh.h"
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl::test {
 namespace {
 
-class TextTest : public ::testing::Test {
+class TextTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     ASSERT_TRUE(Font::Default().ok()) << "no CJK font: install fonts-wqy-microhei or set WULIN_FONT";
   }
 };

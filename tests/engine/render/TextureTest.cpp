@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl::test {
 namespace {
@@ -32,9 +33,9 @@ class TempAssets {
   std::string saved_;
   std::filesystem::path dir_;
 };
+using TextureTest = wl::test::EngineTest;
 
-TEST(TextureTest, LoadsPngByResourcePathWithoutADisplay) {
-  Engine::Get().Reset();
+TEST_F(TextureTest, LoadsPngByResourcePathWithoutADisplay) {
   TempAssets assets;
   Bitmap picture{3, 2, {kRed, kGreen, kBlue, kWhite, 0x80FFFFFFu, 0u}};
   ASSERT_TRUE(picture.SavePng(assets.File("美术资源/小图.png")));
@@ -50,8 +51,7 @@ TEST(TextureTest, LoadsPngByResourcePathWithoutADisplay) {
   EXPECT_EQ(Resources::Load<Texture>("美术资源/小图"), t);  // shared
 }
 
-TEST(TextureTest, BrokenFilesLogAnErrorAndGiveNone) {
-  Engine::Get().Reset();
+TEST_F(TextureTest, BrokenFilesLogAnErrorAndGiveNone) {
   TempAssets assets;
   ASSERT_TRUE(Device::WriteAllText(assets.File("美术资源/坏图.png"), "not a png"));
   LogCapture log;
@@ -59,8 +59,7 @@ TEST(TextureTest, BrokenFilesLogAnErrorAndGiveNone) {
   EXPECT_TRUE(log.Contains("美术资源/坏图", LogLevel::Error));
 }
 
-TEST(TextureTest, ProvidedTexturesDrawLikeLoadedOnes) {
-  Engine::Get().Reset();
+TEST_F(TextureTest, ProvidedTexturesDrawLikeLoadedOnes) {
   MakeCamera(Color::black);
   Resources::Provide("测试/红块", SolidPicture(kRed));
   auto* s = MakeSprite(nullptr, {0, 0});
@@ -68,8 +67,7 @@ TEST(TextureTest, ProvidedTexturesDrawLikeLoadedOnes) {
   EXPECT_EQ(RgbAtWorld(Frame(), {0, 0}).r, 255);
 }
 
-TEST(TextureTest, ALongLivedRendererFollowsReplacedAndChangedPictures) {
-  Engine::Get().Reset();
+TEST_F(TextureTest, ALongLivedRendererFollowsReplacedAndChangedPictures) {
   MakeCamera(Color::black);
   OffscreenTarget target(kW, kH);
   auto* s = MakeSprite(SolidPicture(kRed), {0, 0});

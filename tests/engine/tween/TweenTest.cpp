@@ -8,14 +8,15 @@
 #include "engine/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "tests/support/EngineTest.h"
 
 using namespace wl;
 
 namespace {
-class TweenTest : public ::testing::Test {
+class TweenTest : public wl::test::EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
     object = GameObject::Create("Cell");
     object->transform().SetLocalScale({0, 0, 0});
   }
@@ -23,7 +24,7 @@ class TweenTest : public ::testing::Test {
   std::vector<float> Frames(int n) {
     std::vector<float> xs;
     for (int i = 0; i < n; ++i) {
-      Engine::Get().RunFrames(1, 1 / 60.f);
+      Step();
       xs.push_back(object->transform().localScale().x);
     }
     return xs;
@@ -69,7 +70,7 @@ TEST_F(TweenTest, StopsWhenTheObjectIsDestroyed) {
   RoutineHandle h = Tween::ScaleTo(object->transform(), {1, 1, 1}, 0.2f);
   Frames(3);
   Destroy(object);
-  Engine::Get().RunFrames(2, 1 / 60.f);
+  Step(2);
   EXPECT_FALSE(h.IsRunning());
 }
 

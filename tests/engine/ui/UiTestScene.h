@@ -6,12 +6,10 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -22,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UIRect.h"
+#include "tests/support/EngineTest.h"
 
 namespace wl::test {
 
@@ -90,31 +89,12 @@ inline std::shared_ptr<std::vector<std::string>> RecordTaps(Image* box) {
   return log;
 }
 
-// Feeds the next frame's input after the backend has started the input frame.
-class FeedingBackend : public HeadlessBackend {
- public:
-  void SampleInput() override {
-    HeadlessBackend::SampleInput();
-    if (feed) feed();
-    feed = nullptr;
-  }
-  std::function<void()> feed;
-};
-
-class UiTest : public ::testing::Test {
+class UiTest : public EngineTest {
  protected:
   void SetUp() override {
-    Engine::Get().Reset();
-    auto backend = std::make_unique<FeedingBackend>();
-    backend_ = backend.get();
-    Engine::Get().SetBackend(std::move(backend));
-    Screen::SetSize(1920, 1080);
+    EngineTest::SetUp();
     canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
     events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-  }
-  void TearDown() override {
-    Engine::Get().SetBackend(std::make_unique<HeadlessBackend>());
-    Screen::SetSize(1920, 1080);
   }
 
   // A solid image centred at a screen point of the 1920 x 1080 screen.
@@ -132,17 +112,11 @@ class UiTest : public ::testing::Test {
     return box->gameObject().AddComponent<T>();
   }
 
-  // One frame, fed with the given input.
-  void Step(std::function<void()> feed = nullptr) {
-    backend_->feed = std::move(feed);
-    Engine::Get().RunFrames(1, 1 / 60.f);
-  }
   // One frame with the mouse at p; the left button changes when asked.
   void Mouse(Vec2 p, int button = -1) {
-    Step([=] {
-      Input::FeedMouseMove(p);
-      if (button >= 0) Input::FeedMouseButton(0, button == 1);
-    });
+    PointerMove(p);
+    if (button >= 0) PointerButton(0, button == 1);
+    Step();
   }
   void MouseDown(Vec2 p) { Mouse(p, 1); }
   void MouseUp(Vec2 p) { Mouse(p, 0); }
@@ -160,9 +134,6 @@ class UiTest : public ::testing::Test {
 
   Canvas* canvas = nullptr;
   EventSystem* events = nullptr;
-
- private:
-  FeedingBackend* backend_ = nullptr;
 };
 
 }  // namespace wl::test

@@ -1,0 +1,12 @@
+#include "tests/support/game/GameTest.h"
+
+#include "world/SceneServices.h"
+
+namespace wl::test {
+
+void GameTest::SetUp() {
+  EngineTest::SetUp();
+  ClearSceneServices();
+}
+
+}  // namespace wl::test
