@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "engine/Device.h"
 #include "engine/Log.h"
-#include "tests/data/TestDataDir.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
-std::string RunOf(const TestDataDir& dir, int run) {
+std::string RunOf(const wl::test::ScratchFolder& dir, int run) {
   std::string text;
   wl::Device::ReadAllText(wl::LogFile::PathOfRun(dir.path(), run), text);
   return text;
@@ -18,7 +19,7 @@ std::string RunOf(const TestDataDir& dir, int run) {
 }  // namespace
 
 TEST(LogFile, TakesEveryLevelWhateverTheConsoleShows) {
-  TestDataDir dir;
+  wl::test::ScratchFolder dir;
   wl::Log::SetConsoleEnabled(false);
   {
     wl::LogFile file(dir.path());
@@ -34,7 +35,7 @@ TEST(LogFile, TakesEveryLevelWhateverTheConsoleShows) {
 }
 
 TEST(LogFile, KeepsTheLastThreeRuns) {
-  TestDataDir dir;
+  wl::test::ScratchFolder dir;
   wl::Log::SetConsoleEnabled(false);
   for (int run = 1; run <= 5; ++run) {
     wl::LogFile file(dir.path());
@@ -48,7 +49,7 @@ TEST(LogFile, KeepsTheLastThreeRuns) {
 }
 
 TEST(LogFile, AnUnwritableFolderLeavesTheConsoleAlone) {
-  TestDataDir dir;
+  wl::test::ScratchFolder dir;
   wl::LogCapture capture;
   wl::LogFile file(dir.path() + "/no/such/folder");
   EXPECT_FALSE(file.isOpen());

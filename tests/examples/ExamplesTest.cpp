@@ -10,6 +10,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Slider.h"
 #include "examples/Examples.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -19,20 +20,19 @@ struct ExampleCase {
   bool (*shows)(wl::GameObject&);
 };
 
-class ExamplesTest : public ::testing::TestWithParam<ExampleCase> {
+class ExamplesTest : public wl::test::GameTest, public ::testing::WithParamInterface<ExampleCase> {
  protected:
   void SetUp() override {
-    wl::Engine::Get().Reset();
+    GameTest::SetUp();
     RegisterExamples();
   }
-  void TearDown() override { wl::Engine::Get().Reset(); }
 };
 
 TEST_P(ExamplesTest, LoadsByItsNameAndRunsWithoutErrorLines) {
   const ExampleCase& c = GetParam();
   wl::LogCapture log;
   ASSERT_TRUE(wl::SceneManager::LoadScene(c.scene));
-  wl::Engine::Get().RunFrames(30, 1 / 60.f);
+  Step(30);
   wl::GameObject* piece = wl::GameObject::Find(c.object);
   ASSERT_NE(piece, nullptr) << c.object;
   EXPECT_TRUE(c.shows(*piece)) << c.object;
