@@ -150,7 +150,6 @@ TEST(JsonReader, AgreesOnDamagedSaves) {
 }
 
 TEST(JsonReader, RepeatedKeysInLargeObjectsKeepTheirFirstPlaceAndTakeTheLastValue) {
-  wl::Engine::Get().Reset();
   // Past the size where repeated keys are found by a hash index instead of a scan.
   std::string text = "{";
   for (int k = 0; k < 300; ++k) text += "\"键" + std::to_string(k % 200) + "\":" + std::to_string(k) + ",";
