@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/RangeAttack.h"
+#include "core/ResourcePaths.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -14,10 +15,10 @@
 
 class Player_Attack战斗管理器 : public wl::Component {
  public:
-  std::string Path_Fir火球 = "Prefabs预制体/FX特效/AFX弹道特效/FX火球/Fir火球";
-  std::string Path_Bullet暗器飞刀 = "Prefabs预制体/FX特效/AFX弹道特效/ButtetFir/Bullet/Bullet暗器/Bullet暗器飞刀";
-  std::string Path_Bullet弓箭 = "Prefabs预制体/FX特效/AFX弹道特效/ButtetFir/BulletPrefab/Bullet弓箭";
-  std::string Path_JF飓风特效 = "Prefabs预制体/FX特效/VFXbuff特效/JF飓风特效/JF飓风特效";
+  std::string Path_Fir火球 = ResourcePaths::kFir火球;
+  std::string Path_Bullet暗器飞刀 = ResourcePaths::kBullet暗器飞刀;
+  std::string Path_Bullet弓箭 = ResourcePaths::kBullet弓箭;
+  std::string Path_JF飓风特效 = ResourcePaths::kJF飓风特效;
   static constexpr float k弹道速度 = 4.5f;
 
   // Plays an attack sound; the music manager sets this when it exists. Unset, attacks are silent.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/StageLayout.h"
+#include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,9 +15,9 @@ namespace {
 // One block of kGroundBlockTiles x kGroundBlockTiles tiles, made once per stage and shared, so
 // a stage needs a few dozen ground sprites instead of a thousand.
 std::shared_ptr<wl::Texture> GroundBlock(const StageLayout& stage) {
-  const std::string blockPath = stage.ArtPath("地面") + "_block";
+  const std::string blockPath = stage.ArtPath(ResourcePaths::kMap地面) + "_block";
   if (auto made = wl::Resources::TryLoad<wl::Texture>(blockPath)) return made;
-  auto tile = wl::Resources::Load<wl::Texture>(stage.ArtPath("地面"));
+  auto tile = wl::Resources::Load<wl::Texture>(stage.ArtPath(ResourcePaths::kMap地面));
   if (!tile) return nullptr;
   const int tw = tile->width(), th = tile->height();
   const int n = StageLayout::kGroundBlockTiles;

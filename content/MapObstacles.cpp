@@ -6,6 +6,7 @@
 
 #include "content/SeeThroughObstacle.h"
 #include "content/StageDepthSort.h"
+#include "core/ResourcePaths.h"
 #include "enemies/Obstacled.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -27,13 +28,13 @@ struct PieceLook {
 PieceLook LookOf(MapPiece piece) {
   switch (piece) {
     case MapPiece::Rock:
-      return {"岩石", 1.5f, {0.8f, 0.3f}, 1.1f};
+      return {ResourcePaths::kMap岩石, 1.5f, {0.8f, 0.3f}, 1.1f};
     case MapPiece::Tree:
-      return {"树", 1.5f, {0.36f, 0.2f}, 0.8f};
+      return {ResourcePaths::kMap树, 1.5f, {0.36f, 0.2f}, 0.8f};
     case MapPiece::Wall:
       break;
   }
-  return {"墙", 1.4f, {1.28f, 0.3f}, 1.8f};
+  return {ResourcePaths::kMap墙, 1.4f, {1.28f, 0.3f}, 1.8f};
 }
 
 // A picture whose bottom edge stands on footLocal, drawn at the depth of its foot.

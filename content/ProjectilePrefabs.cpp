@@ -14,6 +14,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "projectiles/BulletArc.h"
 #include "projectiles/BulletDamge.h"
 #include "projectiles/BulletFirArrow.h"
 #include "projectiles/FXKnifeMarker.h"
@@ -197,15 +198,15 @@ wl::GameObject* BuildLaser(const std::string& path) {
 void RegisterProjectilePrefabs() {
   const std::string ballistic = kFX + "AFX弹道特效/";
   const ProjectileTemplate templates[] = {
-      {ballistic + "FX火球/Fir火球", BuildFireball},
-      {ballistic + "ButtetFir/Bullet/Bullet暗器/Bullet暗器飞刀", BuildKnife},
-      {kFX + "VFXbuff特效/JF飓风特效/JF飓风特效", BuildWindBlade},
-      {ballistic + "ButtetFir/BulletPrefab/Bullet弓箭", BuildArrow},
+      {ResourcePaths::kFir火球, BuildFireball},
+      {ResourcePaths::kBullet暗器飞刀, BuildKnife},
+      {ResourcePaths::kJF飓风特效, BuildWindBlade},
+      {ResourcePaths::kBullet弓箭, BuildArrow},
       {ballistic + "ButtetFir/Bullet/Bullet弓箭/Bullet急速弓箭", BuildRapidArrow},
       {kFX + "VFXbuff特效/FX飓风1001/FX飓风1001", BuildWhirlwind},
       {ballistic + "FX飞来骨飞刀/FX飞来骨飞刀", BuildBoomerang},
       {ballistic + "ButtetFir/闪电电弧/FX炫彩电弧线", BuildLightningArc},
-      {kFX + "ButtetFir/闪电电弧/FX炫彩电弧线", BuildLightningArc},
+      {std::string(Bullet电弧::Path_FX炫彩电弧线), BuildLightningArc},
       {ballistic + "Fir抛物线/Fir抛物线", BuildChainSource},
       {kFX抛物线预制体, BuildChainArc},
       {ballistic + "FX激光射线/FX激光射线", BuildLaser},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ResourcePaths.h"
 #include "engine/Math.h"
 #include "engine/render/Color.h"
 
@@ -59,7 +60,7 @@ struct StageLayout {
   wl::Vec2 WalkHalf() const { return HalfSize() - wl::Vec2{kBorderDepth, kBorderDepth}; }
   // Inside the spawn ring: where the obstacles stand.
   wl::Vec2 FieldHalf() const { return WalkHalf() - wl::Vec2{spawnBand, spawnBand}; }
-  std::string ArtPath(const std::string& picture) const { return "美术资源/Map/" + name + "/" + picture; }
+  std::string ArtPath(const std::string& piece) const { return ResourcePaths::StagePicture(name, piece); }
   // The ring between the border and the field, as one polygon that runs round the outside
   // counter-clockwise, in along a slit, and round the inside the other way: a point is inside
   // it exactly when it lies in the ring.

@@ -2,12 +2,20 @@
 // The one list of picture and sound paths (resource paths, without extension). The asset
 // generator (tools/AssetGen) writes a default file for each of them, and the game and its
 // content load them by these names, so a path is spelled here only. Header only, so the
-// generator reads it without linking the game.
+// generator reads it without linking the game. Templates that a class names by its own
+// constant (TipsMgr::kPath飘字提示 and the like) keep it there; content registers them by it.
 #include <algorithm>
 #include <string>
 #include <string_view>
 
 namespace ResourcePaths {
+
+// Templates that game code spawns by path and content registers (content/ProjectilePrefabs.cpp).
+inline constexpr const char* kFir火球 = "Prefabs预制体/FX特效/AFX弹道特效/FX火球/Fir火球";
+inline constexpr const char* kBullet暗器飞刀 =
+    "Prefabs预制体/FX特效/AFX弹道特效/ButtetFir/Bullet/Bullet暗器/Bullet暗器飞刀";
+inline constexpr const char* kBullet弓箭 = "Prefabs预制体/FX特效/AFX弹道特效/ButtetFir/BulletPrefab/Bullet弓箭";
+inline constexpr const char* kJF飓风特效 = "Prefabs预制体/FX特效/VFXbuff特效/JF飓风特效/JF飓风特效";
 
 // Canvas art: panels, cells, buttons, bars.
 inline constexpr const char* kPanel面板 = "美术资源/UI/Panel/面板";

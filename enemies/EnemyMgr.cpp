@@ -5,6 +5,7 @@
 
 #include "combat/PlayerManger.h"
 #include "core/EventCenter.h"
+#include "core/ResourcePaths.h"
 #include "data/EnemyInfo.h"
 #include "data/GameDateMgr.h"
 #include "enemies/RVOManager.h"
@@ -16,8 +17,6 @@
 namespace {
 constexpr int kWavesPerBoss = 5;
 constexpr int kMaxPointTries = 1000;  // a flat or empty area would otherwise never yield a point
-const std::string kSpritePrefix = "美术资源/EnemyIcon/1001近战/100100";
-const std::string kSpriteAbove99 = "美术资源/EnemyIcon/1001近战/10010099";
 
 Action<int> CountListener(EnemyMgr生成管理器* mgr) { return {mgr, &EnemyMgr生成管理器::Change更新敌人数量统计}; }
 }  // namespace
@@ -71,7 +70,7 @@ std::shared_ptr<EnemyInfo> EnemyMgr生成管理器::Get怪物属性(int 怪物�
   info->type_类型str = std::to_string(怪物类型);
   info->lx敌人类型_str = info->type_类型str;
   info->Lv_等级_int = 怪物等级;
-  info->sprite_str = 怪物等级 <= 99 ? kSpritePrefix + std::to_string(怪物等级) : kSpriteAbove99;
+  info->sprite_str = ResourcePaths::EnemyPicture(怪物等级);
 
   const float L = static_cast<float>(怪物等级);
   // A level below 1 would raise a negative base to a fractional power (not a number).

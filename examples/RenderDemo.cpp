@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/kit/WorldKit.h"
+#include "core/ResourcePaths.h"
 #include "examples/RenderDemo.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -19,6 +21,7 @@
 
 namespace {
 using namespace wl;
+using namespace ResourcePaths;
 
 constexpr int kLabelLayer = 6;  // kept off the minimap
 
@@ -34,22 +37,17 @@ class Orbit : public Component {
 };
 
 SpriteRenderer* Sprite(const std::string& picture, Vec2 at, int layer = 0) {
-  GameObject* g = GameObject::Create(picture);
-  g->transform().SetPosition({at.x, at.y});
-  auto* s = g->AddComponent<SpriteRenderer>();
-  s->SetSprite(picture);
+  auto* s = kit::SpriteChild(nullptr, picture, picture, static_cast<int>(-at.y * 100));  // lower is nearer
+  s->transform().SetPosition({at.x, at.y});
   s->sortingLayer = layer;
-  s->sortingOrder = static_cast<int>(-at.y * 100);  // lower on screen is nearer
   return s;
 }
 
 TextMesh* Label(const std::string& text, Vec2 at, float size) {
-  GameObject* g = GameObject::Create("Label");
-  g->SetLayer(kLabelLayer);
-  g->transform().SetPosition({at.x, at.y});
-  auto* t = g->AddComponent<TextMesh>();
+  TextMesh* t = kit::WorldText(nullptr, "Label", size);
+  t->gameObject().SetLayer(kLabelLayer);
+  t->transform().SetPosition({at.x, at.y});
   t->SetText(text);
-  t->characterSize = size;
   t->sortingLayer = 2;
   return t;
 }
@@ -82,18 +80,18 @@ void BuildRenderDemo() {
 
   const float tile = 256 / Texture::kDefaultPixelsPerUnit;
   for (float x = -16; x <= 16; x += tile)
-    for (float y = -10; y <= 10; y += tile) Sprite("美术资源/Map/S1001/地面", {x, y}, -1)->sortingOrder = 0;
+    for (float y = -10; y <= 10; y += tile) Sprite(StagePicture("S1001", kMap地面), {x, y}, -1)->sortingOrder = 0;
   for (int i = 0; i < 14; ++i)
-    Sprite(i % 2 ? "美术资源/Map/S1001/树" : "美术资源/Map/S1001/岩石", {rng.Range(-15.0f, 15.0f), rng.Range(-9.0f, 9.0f)});
+    Sprite(StagePicture("S1001", i % 2 ? kMap树 : kMap岩石), {rng.Range(-15.0f, 15.0f), rng.Range(-9.0f, 9.0f)});
 
-  Sprite("美术资源/Player/Shadow", {0, -0.3f})->sortingOrder = -10000;
-  Sprite("美术资源/Player/Idle_0", {0, 0});
+  Sprite(kPlayerShadow, {0, -0.3f})->sortingOrder = -10000;
+  Sprite(HeroFrame(kHeroIdle, 0), {0, 0});
   Label("<color=#FFE080>少侠</color> Lv.12", {0, 0.55f}, 0.22f);
 
   for (int i = 0; i < 60; ++i) {
     float a = static_cast<float>(i) * 2.4f, r = 2.2f + static_cast<float>(i % 7) * 0.9f;
     Vec2 at{std::cos(a) * r * 1.6f, std::sin(a) * r};
-    auto* e = Sprite("美术资源/EnemyIcon/1001近战/100100" + std::to_string(rng.Range(0, 40)), at);
+    auto* e = Sprite(EnemyPicture(rng.Range(0, 40)), at);
     e->flipX = at.x > 0;  // face the player
     if (i % 9 == 0) e->color = Color(1, 0.45f, 0.45f, 1);  // just hit
     if (i % 13 == 0) e->color = Color(1, 1, 1, 0.45f);     // fading out
@@ -109,7 +107,7 @@ void BuildRenderDemo() {
 
   GameObject* fire = GameObject::Create("Fireball");
   auto* ball = fire->AddComponent<SpriteRenderer>();
-  ball->SetSprite("美术资源/FX/火球");
+  ball->SetSprite(kFx火球);
   ball->sortingLayer = 1;
   auto* orbit = fire->AddComponent<Orbit>();
   orbit->centre = {0, 0};

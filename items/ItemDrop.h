@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ResourcePaths.h"
 #include "data/ZBinfo.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -23,7 +24,7 @@ struct 掉落奖励物品的信息 {
 class Item掉落管理器导入信息 : public wl::Component {
  public:
   static constexpr const char* Path_掉落物品 = "Prefabs预制体/Item掉落管理器/Item掉落物品";
-  static constexpr const char* Path_经验球图片 = "美术资源/UI/item/DD1";
+  static constexpr const char* Path_经验球图片 = ResourcePaths::kItemDD1;
 
   ::Item拾取物品控制器* Item拾取物品控制器 = nullptr;  // on the same object
   wl::Ref<wl::SpriteRenderer> ItemIcon;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ResourcePaths.h"
 #include "core/TimerManager.h"
 #include "data/GameDateMgr.h"
 #include "engine/Random.h"
@@ -76,8 +77,8 @@ std::shared_ptr<ZB装备信息info> ItemMgr::Make(int kindIndex, int 装备等�
     info->type_攻击类型_int = kFullSetArmourAttackInt;
     info->type_攻击类型_str = kFullSetArmourAttackStr;
   }
-  info->sprite_str = std::string(weapon ? "美术资源/ZBicon/武器/" : "美术资源/ZBicon/装备/") + kind.name + "/" +
-                     std::to_string(IconTier(装备等级));
+  info->sprite_str = ResourcePaths::EquipmentIcon(weapon ? ResourcePaths::kWeaponIcons : ResourcePaths::kArmourIcons,
+                                                  kind.name, IconTier(装备等级));
   info->CZ成长加成 = 随机装备成长();
   const int q = Getitem品质Int(info->CZ成长加成);
   info->PZ_str = PzStr[q];
@@ -90,10 +91,10 @@ std::shared_ptr<ZB装备信息info> ItemMgr::Make(int kindIndex, int 装备等�
 }
 
 int ItemMgr::IconTier(int 装备等级) {
-  constexpr std::array<int, 7> kTierTop{10, 30, 60, 70, 80, 90, 100};
+  constexpr std::array<int, ResourcePaths::kEquipmentTiers - 1> kTierTop{10, 30, 60, 70, 80, 90, 100};
   for (size_t i = 0; i < kTierTop.size(); ++i)
     if (装备等级 <= kTierTop[i]) return static_cast<int>(i) + 1;
-  return 8;
+  return ResourcePaths::kEquipmentTiers;
 }
 
 float ItemMgr::随机装备成长() const {

@@ -8,6 +8,7 @@
 #include "core/Fill.h"
 #include "core/Noise.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "core/Rng.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
@@ -245,19 +246,19 @@ Image meleeSlash() {
 }  // namespace
 
 void addAreaEffectSprites(Catalog& catalog) {
-    catalog.addPicture("美术资源/FX/飓风1001", whirlwind);
-    catalog.addPicture("美术资源/FX/黑洞", blackHole);
-    catalog.addPicture("美术资源/FX/毒雾泥塘", poisonPool);
-    catalog.addPicture("美术资源/FX/剑荡四方", swordWave);
-    catalog.addPicture("美术资源/FX/爆炸", explosion);
-    catalog.addPicture("美术资源/FX/激光射线", laser);
-    catalog.addPicture("美术资源/FX/炫彩电弧线", lightningArc);
-    catalog.addPicture("美术资源/FX/雷动三千", thunderAura);
-    catalog.addPicture("美术资源/FX/泡泡", bubble);
-    catalog.addPicture("美术资源/FX/眩晕特效", stunMark);
-    catalog.addPicture("美术资源/FX/击退", shockwave);
-    catalog.addPicture("美术资源/FX/施法范围", castingRange);
-    catalog.addPicture("美术资源/FX/挥砍", meleeSlash);
+    catalog.addPicture(ResourcePaths::kFx飓风1001, whirlwind);
+    catalog.addPicture(ResourcePaths::kFx黑洞, blackHole);
+    catalog.addPicture(ResourcePaths::kFx毒雾泥塘, poisonPool);
+    catalog.addPicture(ResourcePaths::kFx剑荡四方, swordWave);
+    catalog.addPicture(ResourcePaths::kFx爆炸, explosion);
+    catalog.addPicture(ResourcePaths::kFx激光射线, laser);
+    catalog.addPicture(ResourcePaths::kFx炫彩电弧线, lightningArc);
+    catalog.addPicture(ResourcePaths::kFx雷动三千, thunderAura);
+    catalog.addPicture(ResourcePaths::kFx泡泡, bubble);
+    catalog.addPicture(ResourcePaths::kFx眩晕特效, stunMark);
+    catalog.addPicture(ResourcePaths::kFx击退, shockwave);
+    catalog.addPicture(ResourcePaths::kFx施法范围, castingRange);
+    catalog.addPicture(ResourcePaths::kFx挥砍, meleeSlash);
 }
 
 }  // namespace assetgen

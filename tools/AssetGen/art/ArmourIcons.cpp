@@ -10,6 +10,7 @@
 #include "core/Brush.h"
 #include "core/Fill.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
 
@@ -202,7 +203,7 @@ void drawBoots(Image& img, const TierLook& look) {
 void addArmourIcons(Catalog& catalog) {
     const std::vector<EquipmentKind> kinds{
         {"头盔", drawHelmet}, {"衣服", drawRobe}, {"项链", drawNecklace}, {"腰带", drawBelt}, {"靴子", drawBoots}};
-    addEquipmentIcons(catalog, "美术资源/ZBicon/装备/", kinds);
+    addEquipmentIcons(catalog, ResourcePaths::kArmourIcons, kinds);
 }
 
 }  // namespace assetgen

@@ -4,6 +4,7 @@
 #include "core/Effects.h"
 #include "core/Fill.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
 
@@ -42,8 +43,8 @@ Image drawDropGlow() {
 }  // namespace
 
 void addDropPictures(Catalog& catalog) {
-    catalog.addPicture("美术资源/UI/item/DD1", drawOrb);
-    catalog.addPicture("美术资源/UI/item/光晕", drawDropGlow);
+    catalog.addPicture(ResourcePaths::kItemDD1, drawOrb);
+    catalog.addPicture(ResourcePaths::kItem光晕, drawDropGlow);
 }
 
 }  // namespace assetgen

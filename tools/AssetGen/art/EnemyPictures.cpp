@@ -11,6 +11,7 @@
 #include "core/Effects.h"
 #include "core/Fill.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "core/Rng.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
@@ -19,7 +20,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kTopLevel = 99;
+constexpr int kTopLevel = ResourcePaths::kTopEnemyLevel;
 
 struct EnemyLook {
     int level = 0;
@@ -264,7 +265,7 @@ Image drawEnemy(int level) {
 
 void addEnemyPictures(Catalog& catalog) {
     for (int level = 0; level <= kTopLevel; ++level) {
-        catalog.addPicture("美术资源/EnemyIcon/1001近战/100100" + std::to_string(level), [level] { return drawEnemy(level); });
+        catalog.addPicture(ResourcePaths::EnemyPicture(level), [level] { return drawEnemy(level); });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/Effects.h"
 #include "core/Fill.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
 
@@ -85,19 +86,19 @@ Image drawAfterimage() {
 }  // namespace
 
 void addHeroPictures(Catalog& catalog) {
-    for (int i = 0; i < 2; ++i) {
-        catalog.addPicture("美术资源/Player/Idle_" + std::to_string(i), [i] { return drawHero(idlePose(0.5f * static_cast<float>(i)), 0.0f); });
+    for (int i = 0; i < ResourcePaths::kHeroIdleFrames; ++i) {
+        catalog.addPicture(ResourcePaths::HeroFrame(ResourcePaths::kHeroIdle, i), [i] { return drawHero(idlePose(0.5f * static_cast<float>(i)), 0.0f); });
     }
-    for (int i = 0; i < 4; ++i) {
-        catalog.addPicture("美术资源/Player/Walk_" + std::to_string(i),
+    for (int i = 0; i < ResourcePaths::kHeroWalkFrames; ++i) {
+        catalog.addPicture(ResourcePaths::HeroFrame(ResourcePaths::kHeroWalk, i),
                            [i] { return drawHero(walkPose(0.25f * static_cast<float>(i)), static_cast<float>(i % 2) * 2.0f); });
     }
-    for (int i = 0; i < 3; ++i) {
-        catalog.addPicture("美术资源/Player/Attack_" + std::to_string(i),
+    for (int i = 0; i < ResourcePaths::kHeroAttackFrames; ++i) {
+        catalog.addPicture(ResourcePaths::HeroFrame(ResourcePaths::kHeroAttack, i),
                            [i] { return drawHero(attackPose(0.5f * static_cast<float>(i)), 3.0f); });
     }
-    catalog.addPicture("美术资源/Player/Shadow", drawShadow);
-    catalog.addPicture("美术资源/FX/残影冲刺", drawAfterimage);
+    catalog.addPicture(ResourcePaths::kPlayerShadow, drawShadow);
+    catalog.addPicture(ResourcePaths::kFx残影冲刺, drawAfterimage);
 }
 
 }  // namespace assetgen

@@ -8,6 +8,7 @@
 #include "core/Effects.h"
 #include "core/Fill.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
 
@@ -70,7 +71,7 @@ void lockSign(Image& img) {
 }
 
 struct Sign {
-    const char* name;
+    const char* path;
     std::function<void(Image&)> draw;
 };
 
@@ -112,13 +113,14 @@ Image joystickKnob() {
 }  // namespace
 
 void addInterfaceIcons(Catalog& catalog) {
-    const std::vector<Sign> signs{{"暂停", pauseSign}, {"背包", bagSign}, {"设置", settingsSign}, {"关闭", closeSign},
-                                  {"跳跃", jumpSign},  {"冲刺", dashSign}, {"锁", lockSign}};
+    using namespace ResourcePaths;
+    const std::vector<Sign> signs{{kIcon暂停, pauseSign}, {kIcon背包, bagSign}, {kIcon设置, settingsSign}, {kIcon关闭, closeSign},
+                                  {kIcon跳跃, jumpSign},  {kIcon冲刺, dashSign}, {kIcon锁, lockSign}};
     for (const Sign& s : signs) {
-        catalog.addPicture("美术资源/UI/Icon/" + std::string(s.name), [s] { return icon(s); });
+        catalog.addPicture(s.path, [s] { return icon(s); });
     }
-    catalog.addPicture("美术资源/UI/Joystick/摇杆底", joystickRing);
-    catalog.addPicture("美术资源/UI/Joystick/摇杆", joystickKnob);
+    catalog.addPicture(kJoystick摇杆底, joystickRing);
+    catalog.addPicture(kJoystick摇杆, joystickKnob);
 }
 
 }  // namespace assetgen

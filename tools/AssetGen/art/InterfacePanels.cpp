@@ -8,6 +8,7 @@
 #include "core/Fill.h"
 #include "core/Noise.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
 
@@ -136,21 +137,21 @@ Image barFill(Rgba color) {
 }  // namespace
 
 void addInterfacePanels(Catalog& catalog) {
-    catalog.addPicture("美术资源/UI/Panel/面板", paperPanel);
-    catalog.addPicture("美术资源/UI/Panel/面板_墨", inkPanel);
-    catalog.addPicture("美术资源/UI/Panel/提示底", tipStrip);
-    catalog.addPicture("美术资源/UI/Panel/格子", slotCell);
-    catalog.addPicture("美术资源/UI/Panel/品质框", gradeFrame);
-    catalog.addPicture("美术资源/UI/Button/按钮", [] { return button(cinnabar, false); });
-    catalog.addPicture("美术资源/UI/Button/按钮_按下", [] { return button(cinnabar, true); });
-    catalog.addPicture("美术资源/UI/Button/按钮_玉", [] { return button(jade, false); });
-    catalog.addPicture("美术资源/UI/Button/按钮_玉_按下", [] { return button(jade, true); });
-    catalog.addPicture("美术资源/UI/Button/圆钮", [] { return roundButton(false); });
-    catalog.addPicture("美术资源/UI/Button/圆钮_按下", [] { return roundButton(true); });
-    catalog.addPicture("美术资源/UI/Bar/底", barBack);
-    catalog.addPicture("美术资源/UI/Bar/血条", [] { return barFill(cinnabar); });
-    catalog.addPicture("美术资源/UI/Bar/经验条", [] { return barFill(jade); });
-    catalog.addPicture("美术资源/UI/Bar/波次条", [] { return barFill(gold); });
+    catalog.addPicture(ResourcePaths::kPanel面板, paperPanel);
+    catalog.addPicture(ResourcePaths::kPanel面板_墨, inkPanel);
+    catalog.addPicture(ResourcePaths::kPanel提示底, tipStrip);
+    catalog.addPicture(ResourcePaths::kPanel格子, slotCell);
+    catalog.addPicture(ResourcePaths::kPanel品质框, gradeFrame);
+    catalog.addPicture(ResourcePaths::kButton按钮, [] { return button(cinnabar, false); });
+    catalog.addPicture(ResourcePaths::kButton按钮_按下, [] { return button(cinnabar, true); });
+    catalog.addPicture(ResourcePaths::kButton按钮_玉, [] { return button(jade, false); });
+    catalog.addPicture(ResourcePaths::kButton按钮_玉_按下, [] { return button(jade, true); });
+    catalog.addPicture(ResourcePaths::kButton圆钮, [] { return roundButton(false); });
+    catalog.addPicture(ResourcePaths::kButton圆钮_按下, [] { return roundButton(true); });
+    catalog.addPicture(ResourcePaths::kBar底, barBack);
+    catalog.addPicture(ResourcePaths::kBar血条, [] { return barFill(cinnabar); });
+    catalog.addPicture(ResourcePaths::kBar经验条, [] { return barFill(jade); });
+    catalog.addPicture(ResourcePaths::kBar波次条, [] { return barFill(gold); });
 }
 
 }  // namespace assetgen

@@ -7,6 +7,7 @@
 #include "core/Effects.h"
 #include "core/Fill.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "core/Rng.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
@@ -188,17 +189,17 @@ Image aimIndicator() {
 }  // namespace
 
 void addProjectileSprites(Catalog& catalog) {
-    catalog.addPicture("美术资源/FX/火球", fireball);
-    catalog.addPicture("美术资源/FX/弓箭", arrow);
-    catalog.addPicture("美术资源/FX/急速弓箭", quickArrow);
-    catalog.addPicture("美术资源/FX/暗器飞刀", throwingKnife);
-    catalog.addPicture("美术资源/FX/大河剑意", flyingSword);
-    catalog.addPicture("美术资源/FX/飓风特效", windBlade);
-    catalog.addPicture("美术资源/FX/转刀", spinningBlade);
-    catalog.addPicture("美术资源/FX/飞来骨飞刀", boneBoomerang);
-    catalog.addPicture("美术资源/FX/炸弹", bomb);
-    catalog.addPicture("美术资源/FX/抛物线", deathOrb);
-    catalog.addPicture("美术资源/FX/攻击指示器", aimIndicator);
+    catalog.addPicture(ResourcePaths::kFx火球, fireball);
+    catalog.addPicture(ResourcePaths::kFx弓箭, arrow);
+    catalog.addPicture(ResourcePaths::kFx急速弓箭, quickArrow);
+    catalog.addPicture(ResourcePaths::kFx暗器飞刀, throwingKnife);
+    catalog.addPicture(ResourcePaths::kFx大河剑意, flyingSword);
+    catalog.addPicture(ResourcePaths::kFx飓风特效, windBlade);
+    catalog.addPicture(ResourcePaths::kFx转刀, spinningBlade);
+    catalog.addPicture(ResourcePaths::kFx飞来骨飞刀, boneBoomerang);
+    catalog.addPicture(ResourcePaths::kFx炸弹, bomb);
+    catalog.addPicture(ResourcePaths::kFx抛物线, deathOrb);
+    catalog.addPicture(ResourcePaths::kFx攻击指示器, aimIndicator);
 }
 
 }  // namespace assetgen

@@ -8,6 +8,7 @@
 #include "core/Effects.h"
 #include "core/Fill.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
 
@@ -117,7 +118,7 @@ void addRuneIcons(Catalog& catalog) {
         {"敌人死亡触发", violet, [](Image& img) { skull(img, true); }},
     };
     for (const Rune& rune : runes) {
-        catalog.addPicture("美术资源/UI/触发符文/" + std::string(rune.member), [rune] { return drawRune(rune); });
+        catalog.addPicture(ResourcePaths::TriggerRune(rune.member), [rune] { return drawRune(rune); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "art/StageTheme.h"
 
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
 
@@ -22,13 +23,14 @@ const StageTheme& stageTheme(int index) {
 
 void addStagePictures(Catalog& catalog) {
     for (int i = 0; i < kStageCount; ++i) {
-        const std::string root = "美术资源/Map/" + stageTheme(i).scene + "/";
-        catalog.addPicture(root + "地面", [i] { return drawGroundTile(stageTheme(i)); });
-        catalog.addPicture(root + "远景", [i] { return drawFarBackdrop(stageTheme(i)); });
-        catalog.addPicture(root + "中景", [i] { return drawMidBackdrop(stageTheme(i)); });
-        catalog.addPicture(root + "岩石", [i] { return drawRock(stageTheme(i)); });
-        catalog.addPicture(root + "树", [i] { return drawTree(stageTheme(i)); });
-        catalog.addPicture(root + "墙", [i] { return drawWall(stageTheme(i)); });
+        using namespace ResourcePaths;
+        const std::string& scene = stageTheme(i).scene;
+        catalog.addPicture(StagePicture(scene, kMap地面), [i] { return drawGroundTile(stageTheme(i)); });
+        catalog.addPicture(StagePicture(scene, kMap远景), [i] { return drawFarBackdrop(stageTheme(i)); });
+        catalog.addPicture(StagePicture(scene, kMap中景), [i] { return drawMidBackdrop(stageTheme(i)); });
+        catalog.addPicture(StagePicture(scene, kMap岩石), [i] { return drawRock(stageTheme(i)); });
+        catalog.addPicture(StagePicture(scene, kMap树), [i] { return drawTree(stageTheme(i)); });
+        catalog.addPicture(StagePicture(scene, kMap墙), [i] { return drawWall(stageTheme(i)); });
     }
 }
 

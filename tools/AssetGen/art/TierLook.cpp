@@ -3,6 +3,7 @@
 #include "core/Effects.h"
 #include "core/Fill.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "gen/Catalog.h"
 
 namespace assetgen {
@@ -50,7 +51,7 @@ void finishIcon(Image& icon, const TierLook& look) {
     if (look.glows) {
         glow(icon, look.halo, 7.0f + static_cast<float>(look.tier - 5) * 2.0f, 1.2f + 0.3f * static_cast<float>(look.tier - 5));
     }
-    if (look.tier >= kEquipmentTiers) {
+    if (look.tier >= ResourcePaths::kEquipmentTiers) {
         // Four-point glints mark the top tier even when tinted by grade.
         const Vec2 spots[] = {{24.0f, 30.0f}, {104.0f, 92.0f}, {98.0f, 22.0f}};
         for (const Vec2 s : spots) {
@@ -61,10 +62,10 @@ void finishIcon(Image& icon, const TierLook& look) {
     }
 }
 
-void addEquipmentIcons(Catalog& catalog, const std::string& prefix, const std::vector<EquipmentKind>& kinds) {
+void addEquipmentIcons(Catalog& catalog, const std::string& folder, const std::vector<EquipmentKind>& kinds) {
     for (const EquipmentKind& kind : kinds) {
-        for (int tier = 1; tier <= kEquipmentTiers; ++tier) {
-            catalog.addPicture(prefix + kind.name + "/" + std::to_string(tier), [draw = kind.draw, tier] {
+        for (int tier = 1; tier <= ResourcePaths::kEquipmentTiers; ++tier) {
+            catalog.addPicture(ResourcePaths::EquipmentIcon(folder, kind.name, tier), [draw = kind.draw, tier] {
                 Image img(kEquipmentIconSize, kEquipmentIconSize);
                 const TierLook look = tierLook(tier);
                 draw(img, look);

@@ -25,7 +25,6 @@ struct TierLook {
     bool glows = false;
 };
 
-constexpr int kEquipmentTiers = 8;
 constexpr int kEquipmentIconSize = 128;
 
 // One kind of weapon or armour: its name in the icon path and how to draw it at a tier.
@@ -33,8 +32,8 @@ struct EquipmentKind {
     const char* name;
     std::function<void(Image&, const TierLook&)> draw;
 };
-// Registers prefix + kind + "/" + tier for every kind and tier, each finished the same way.
-void addEquipmentIcons(Catalog& catalog, const std::string& prefix, const std::vector<EquipmentKind>& kinds);
+// Registers the icon of every kind at every tier in the icon folder, each finished the same way.
+void addEquipmentIcons(Catalog& catalog, const std::string& folder, const std::vector<EquipmentKind>& kinds);
 
 TierLook tierLook(int tier);
 // Ink outline, tier halo and (top tier) sparkles, shared by every icon.

@@ -12,6 +12,7 @@
 #include "core/Effects.h"
 #include "core/Fill.h"
 #include "core/Palette.h"
+#include "core/ResourcePaths.h"
 #include "gen/Catalog.h"
 #include "gen/Families.h"
 
@@ -178,7 +179,7 @@ void drawAnqi(Image& img, const TierLook& look) {
 void addWeaponIcons(Catalog& catalog) {
     const std::vector<EquipmentKind> kinds{{"剑", drawJian}, {"刀", drawDao},     {"棍", drawGun},
                                         {"弓", drawGong}, {"法杖", drawFazhang}, {"暗器", drawAnqi}};
-    addEquipmentIcons(catalog, "美术资源/ZBicon/武器/", kinds);
+    addEquipmentIcons(catalog, ResourcePaths::kWeaponIcons, kinds);
 }
 
 }  // namespace assetgen
