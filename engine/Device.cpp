@@ -1,12 +1,9 @@
 #include "engine/Device.h"
 
-#include <SDL.h>
-
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 
 namespace wl {
@@ -22,53 +19,34 @@ const std::string& Device::PersistentDataPath() {
   if (p.empty()) {
     if (const char* env = std::getenv("WULIN_DATA_DIR"); env && *env) {
       p = env;
-    } else if (char* pref = SDL_GetPrefPath("WulinStudio", "Wulin")) {
-      p = pref;
-      SDL_free(pref);
+    } else if (std::string pref = FileSystem::Get().UserDataFolder(); !pref.empty()) {
+      p = std::move(pref);
     } else {
       p = "./save";
     }
     while (p.size() > 1 && p.back() == '/') p.pop_back();
-    std::error_code ec;
-    std::filesystem::create_directories(p, ec);
+    FileSystem::Get().CreateFolders(p);
   }
   return p;
 }
 
 void Device::SetPersistentDataPath(std::string path) {
   DataPath() = std::move(path);
-  std::error_code ec;
-  std::filesystem::create_directories(DataPath(), ec);
+  FileSystem::Get().CreateFolders(DataPath());
 }
 
-bool Device::FileExists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
-}
+bool Device::FileExists(const std::string& path) { return FileSystem::Get().IsFile(path); }
 
-bool Device::ReadAllText(const std::string& path, std::string& out) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return false;
-  Sint64 size = SDL_RWsize(rw);
-  bool ok = size >= 0;
-  if (ok) {
-    out.resize(static_cast<size_t>(size));
-    ok = size == 0 || SDL_RWread(rw, out.data(), 1, out.size()) == out.size();
-  }
-  SDL_RWclose(rw);
-  return ok;
-}
+bool Device::ReadAllText(const std::string& path, std::string& out) { return FileSystem::Get().Read(path, out); }
 
 bool Device::WriteAllText(const std::string& path, const std::string& text) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "wb");
-  if (!rw) {
-    Log::Error("Cannot open for writing: " + path);
-    return false;
+  switch (FileSystem::Get().Write(path, text)) {
+    case FileSystem::WriteResult::Ok: return true;
+    case FileSystem::WriteResult::CannotOpen: Log::Error("Cannot open for writing: " + path); return false;
+    case FileSystem::WriteResult::Failed: break;
   }
-  bool ok = text.empty() || SDL_RWwrite(rw, text.data(), 1, text.size()) == text.size();
-  ok = SDL_RWclose(rw) == 0 && ok;
-  if (!ok) Log::Error("Write failed: " + path);
-  return ok;
+  Log::Error("Write failed: " + path);
+  return false;
 }
 
 bool Device::WriteAllTextAtomic(const std::string& path, const std::string& text) {
@@ -84,16 +62,13 @@ bool Device::WriteAllTextAtomic(const std::string& path, const std::string& text
   return true;
 }
 
-bool Device::DeleteFile(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::remove(path, ec);
-}
+bool Device::DeleteFile(const std::string& path) { return FileSystem::Get().Remove(path); }
 
 bool Device::RenameFile(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  std::filesystem::rename(from, to, ec);
-  if (ec) Log::Error("Rename failed: " + from + " -> " + to + ": " + ec.message());
-  return !ec;
+  std::string error;
+  if (FileSystem::Get().Rename(from, to, error)) return true;
+  Log::Error("Rename failed: " + from + " -> " + to + ": " + error);
+  return false;
 }
 
 void Device::KeepScreenAwake(bool awake) { Engine::Get().backend().KeepScreenAwake(awake); }

@@ -11,7 +11,7 @@ class Device {
   static void SetPersistentDataPath(std::string path);  // tests
 
   static bool FileExists(const std::string& path);
-  static bool ReadAllText(const std::string& path, std::string& out);  // through SDL_RWops, so APK assets work
+  static bool ReadAllText(const std::string& path, std::string& out);  // through the platform, so APK assets work
   static bool WriteAllText(const std::string& path, const std::string& text);
   // Writes a temporary file beside the target and renames it over, so a crash or a full disk
   // never leaves a half-written file behind.

@@ -1,10 +1,9 @@
 #include "engine/Resources.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 
 #include "engine/Device.h"
+#include "engine/FileSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -30,12 +29,7 @@ Store& S() {
 std::string DefaultRoot() {
   if (const char* env = std::getenv("WULIN_ASSETS"); env && *env) return env;
   // Installed layout: bin/wulin next to assets/.
-  std::string base;
-  if (char* p = SDL_GetBasePath()) {
-    base = p;
-    SDL_free(p);
-  }
-  return base + "../assets";
+  return FileSystem::Get().ProgramFolder() + "../assets";
 }
 
 Routine Deferred(std::function<void()> finish) {

@@ -59,7 +59,7 @@ class Resources {
   }
   static void InstantiateAsync(const std::string& path, std::function<void(GameObject*)> done);
 
-  // Raw files of the asset folder, read through SDL_RWops so they can come from an APK.
+  // Raw files of the asset folder, read through the platform so they can come from an APK.
   static bool ReadFile(const std::string& relativeFile, std::string& out);
   static const std::string& AssetRoot();
   static void SetAssetRoot(std::string root);

@@ -15,7 +15,7 @@ class AudioClip : public Asset {
   AudioClip(std::string name, std::vector<float> interleavedStereo);
   ~AudioClip() override;
 
-  // Decodes a WAV file of any format SDL reads; none (after an error line) when unreadable.
+  // Decodes a WAV file of any format the platform reads; none (after an error line) when unreadable.
   static std::shared_ptr<AudioClip> FromWav(const std::string& bytes, const std::string& name);
 
   const std::string& name() const { return name_; }

@@ -1,9 +1,7 @@
 #include "engine/render/Bitmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/Log.h"
+#include "engine/render/ImageCodec.h"
 
 namespace wl {
 
@@ -13,16 +11,10 @@ Color Bitmap::ColorAt(int x, int y) const {
 }
 
 bool Bitmap::SavePng(const std::string& file) const {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), width, height, 32,
-                                                      width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) {
-    Log::Error("PNG cannot be written (" + std::string(SDL_GetError()) + "): " + file);
-    return false;
-  }
-  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-  SDL_FreeSurface(s);
-  if (!ok) Log::Error("PNG cannot be written (" + std::string(IMG_GetError()) + "): " + file);
-  return ok;
+  std::string error;
+  if (ImageCodec::Get().SavePng(*this, file, error)) return true;
+  Log::Error("PNG cannot be written (" + error + "): " + file);
+  return false;
 }
 
 }  // namespace wl

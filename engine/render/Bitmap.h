@@ -1,5 +1,5 @@
 #pragma once
-// Pixels read back from a renderer (a screenshot): bytes R, G, B, A per pixel, top row first.
+// An RGBA picture in memory (texture pixels, a screenshot): bytes R, G, B, A per pixel, top row first.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,17 +1,13 @@
 #include "engine/render/Font.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-#ifndef __ANDROID__
-#include <fontconfig/fontconfig.h>
-#endif
-
+#include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <unordered_map>
 
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/render/FontRasterizer.h"
 #include "engine/render/Texture.h"
 
 namespace wl {
@@ -20,84 +16,16 @@ constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;  // keeps neighbours out of filtered samples
 constexpr std::array kAtlasSizes = {8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 80, 96, 128};
 constexpr uint32_t kTransparentWhite = 0x00FFFFFFu;  // white with no alpha: no dark fringe when filtered
-
-// Through SDL_RWops, so a font packed inside an APK reads like any file.
-bool ReadWholeFile(const std::string& file, std::string& out) {
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) return false;
-  const Sint64 size = SDL_RWsize(rw);
-  bool ok = size > 0;
-  if (ok) {
-    out.resize(static_cast<size_t>(size));
-    ok = SDL_RWread(rw, out.data(), 1, out.size()) == out.size();
-  }
-  SDL_RWclose(rw);
-  return ok;
-}
-
-#ifdef __ANDROID__
-// Phones carry a CJK face among the system fonts.
-bool SystemFontLookup(std::string& file, int& faceIndex) {
-  for (const char* f : {"/system/fonts/NotoSansCJK-Regular.ttc", "/system/fonts/NotoSansSC-Regular.otf",
-                        "/system/fonts/DroidSansFallback.ttf"}) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(f, ec)) {
-      file = f;
-      faceIndex = 0;
-      return true;
-    }
-  }
-  return false;
-}
-#else
-bool MatchChineseFace(std::string& file, int& faceIndex) {
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn"));
-  if (!pattern) return false;
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei"));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return false;
-  bool ok = false;
-  FcChar8* path = nullptr;
-  FcCharSet* chars = nullptr;
-  // Only a face that really holds Chinese glyphs will do (fontconfig always matches something).
-  if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-      FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, U'中') &&
-      FcCharSetHasChar(chars, U'武')) {
-    file = reinterpret_cast<const char*>(path);
-    int index = 0;
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    faceIndex = index;
-    ok = true;
-  }
-  FcPatternDestroy(match);
-  return ok;
-}
-
-bool SystemFontLookup(std::string& file, int& faceIndex) {
-  if (!FcInit()) return false;
-  const bool found = MatchChineseFace(file, faceIndex);
-  FcFini();  // the lookup runs once; keep none of fontconfig's caches
-  return found;
-}
-#endif
-
 }  // namespace
 
 struct Font::Size {
-  TTF_Font* face = nullptr;
+  std::unique_ptr<FontFace> face;
   float ascent = 0;
   float lineHeight = 0;
   std::vector<std::shared_ptr<Texture>> pages;
   int penX = 0, penY = 0, shelfHeight = 0;  // shelf packing in the newest page
   std::unordered_map<char32_t, Glyph> glyphs;
 
-  ~Size() {
-    if (face) TTF_CloseFont(face);
-  }
   const Glyph& Rasterise(char32_t codepoint);
   bool Reserve(int w, int h, int& x, int& y);
 };
@@ -110,10 +38,8 @@ bool Font::Size::Reserve(int w, int h, int& x, int& y) {
     shelfHeight = 0;
   }
   if (pages.empty() || penY + h + kPadding > kPageSize) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    SDL_FillRect(s, nullptr, kTransparentWhite);
-    pages.push_back(std::make_shared<Texture>(s, "glyph atlas"));
+    Bitmap page{kPageSize, kPageSize, std::vector<uint32_t>(static_cast<size_t>(kPageSize) * kPageSize, kTransparentWhite)};
+    pages.push_back(std::make_shared<Texture>(std::move(page), "glyph atlas"));
     pages.back()->smoothScaling = true;
     penX = penY = shelfHeight = 0;
   }
@@ -126,22 +52,17 @@ bool Font::Size::Reserve(int w, int h, int& x, int& y) {
 
 const Glyph& Font::Size::Rasterise(char32_t cp) {
   Glyph& g = glyphs[cp];
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(face, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
-  g.advance = static_cast<float>(advance);
-  if (maxx <= minx || maxy <= miny) return g;  // blank (space)
-  SDL_Surface* raw = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
-  if (!raw) return g;
-  SDL_Surface* src = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  if (!src) return g;
+  GlyphBox box;
+  if (!face->Box(cp, box)) return g;
+  g.advance = static_cast<float>(box.advance);
+  if (box.maxX <= box.minX || box.maxY <= box.minY) return g;  // blank (space)
+  Bitmap cell;
+  if (!face->Render(cp, cell)) return g;
   // Trim to the inked box: the rendered cell is a whole line tall.
-  const auto alphaAt = [src](int x, int y) {
-    return static_cast<const uint8_t*>(src->pixels)[y * src->pitch + x * 4 + 3];
-  };
-  int x0 = src->w, y0 = src->h, x1 = -1, y1 = -1;
-  for (int y = 0; y < src->h; ++y)
-    for (int x = 0; x < src->w; ++x)
+  const auto alphaAt = [&cell](int x, int y) { return cell.pixels[static_cast<size_t>(y) * cell.width + x] >> 24; };
+  int x0 = cell.width, y0 = cell.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < cell.height; ++y)
+    for (int x = 0; x < cell.width; ++x)
       if (alphaAt(x, y)) {
         x0 = std::min(x0, x), x1 = std::max(x1, x);
         y0 = std::min(y0, y), y1 = std::max(y1, y);
@@ -150,36 +71,34 @@ const Glyph& Font::Size::Rasterise(char32_t cp) {
   if (x1 >= 0 && Reserve(x1 - x0 + 1, y1 - y0 + 1, ax, ay)) {
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
     Texture& page = *pages.back();
-    SDL_Surface* dst = page.surface();
+    Bitmap& dst = page.EditImage();
     for (int y = 0; y < h; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (ay + y) * dst->pitch) + ax;
-      for (int x = 0; x < w; ++x) row[x] = kTransparentWhite | static_cast<uint32_t>(alphaAt(x0 + x, y0 + y)) << 24;
+      uint32_t* row = dst.pixels.data() + static_cast<size_t>(ay + y) * dst.width + ax;
+      for (int x = 0; x < w; ++x) row[x] = kTransparentWhite | alphaAt(x0 + x, y0 + y) << 24;
     }
     page.MarkChanged();
-    // Cell column c sits at pen + c + min(minx, 0); row r at ascent - r above the baseline.
-    const float left = static_cast<float>(x0 + std::min(minx, 0));
+    // Cell column c sits at pen + c + min(minX, 0); row r at ascent - r above the baseline.
+    const float left = static_cast<float>(x0 + std::min(box.minX, 0));
     const float top = ascent - static_cast<float>(y0);
     g.page = &page;
     g.rect = {left, top - h, static_cast<float>(w), static_cast<float>(h)};
     g.uv = {static_cast<float>(ax) / kPageSize, 1.0f - static_cast<float>(ay + h) / kPageSize,
             static_cast<float>(w) / kPageSize, static_cast<float>(h) / kPageSize};
   }
-  SDL_FreeSurface(src);
   return g;
 }
 
 Font::Font(std::string file, int faceIndex) : file_(std::move(file)), faceIndex_(faceIndex) {
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    Log::Error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
-    return;
+  if (!FileSystem::Get().Read(file_, data_) || data_.empty()) {
+    data_.clear();
+    Log::Error("Font file cannot be read: " + file_);
   }
-  if (!ReadWholeFile(file_, data_)) Log::Error("Font file cannot be read: " + file_);
 }
 
 Font::~Font() = default;
 
 Font& Font::Default() {
-  // Never freed: fonts must not close after SDL_ttf has shut down at exit.
+  // Never freed: fonts must not close after the rasterizer has shut down at exit.
   static Font* font = [] {
     std::string file;
     int index = 0;
@@ -196,14 +115,13 @@ Font& Font::Default() {
 bool Font::FindDefaultFontFile(std::string& file, int& faceIndex) {
   faceIndex = 0;
   if (const char* env = std::getenv("WULIN_FONT"); env && *env) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(env, ec)) {
+    if (FileSystem::Get().IsFile(env)) {
       file = env;
       return true;
     }
     Log::Error(std::string("WULIN_FONT names no font file: ") + env);
   }
-  return SystemFontLookup(file, faceIndex);
+  return FontRasterizer::Get().FindChineseFace(file, faceIndex);
 }
 
 int Font::AtlasSize(float pixels) {
@@ -217,13 +135,13 @@ Font::Size& Font::SizeFor(int pixelSize) const {
   if (!slot) {
     slot = std::make_unique<Size>();
     if (ok()) {
-      SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
-      slot->face = TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_);
-      if (!slot->face) Log::Error("Font cannot be opened: " + file_ + " (" + TTF_GetError() + ")");
+      std::string error;
+      slot->face = FontRasterizer::Get().Open(data_, faceIndex_, pixelSize, error);
+      if (!slot->face) Log::Error("Font cannot be opened: " + file_ + " (" + error + ")");
     }
     if (slot->face) {
-      slot->ascent = static_cast<float>(TTF_FontAscent(slot->face));
-      slot->lineHeight = static_cast<float>(TTF_FontLineSkip(slot->face));
+      slot->ascent = slot->face->ascent();
+      slot->lineHeight = slot->face->lineSkip();
     } else {
       slot->lineHeight = static_cast<float>(pixelSize);
     }

@@ -1,7 +1,7 @@
 #pragma once
-// A TrueType face (SDL2_ttf) and its glyph atlases, one per pixel size. The default face is a
-// CJK font: WULIN_FONT when set, else fontconfig's match for Chinese (fonts-wqy-microhei), or
-// on Android the system's CJK font.
+// A TrueType face (rasterised by the platform) and its glyph atlases, one per pixel size. The
+// default face is a CJK font: WULIN_FONT when set, else fontconfig's match for Chinese
+// (fonts-wqy-microhei), or on Android the system's CJK font.
 #include <cstdint>
 #include <map>
 #include <memory>

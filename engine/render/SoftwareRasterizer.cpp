@@ -1,7 +1,5 @@
 #include "engine/render/SoftwareRasterizer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -225,12 +223,12 @@ void Triangle(const Band& band, const Picture* pic, const P& p0, P p1, P p2) {
 
 Picture PictureOf(const Texture* t) {
   Picture p;
-  if (!t || !t->surface()) return p;
-  const SDL_Surface* s = t->surface();
-  p.px = static_cast<const uint32_t*>(s->pixels);
-  p.w = s->w;
-  p.h = s->h;
-  p.pitch = s->pitch / 4;
+  if (!t || t->width() <= 0 || t->height() <= 0) return p;
+  const Bitmap& image = t->image();
+  p.px = image.pixels.data();
+  p.w = image.width;
+  p.h = image.height;
+  p.pitch = image.width;
   p.smooth = t->smoothScaling;
   return p;
 }

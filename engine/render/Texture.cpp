@@ -1,12 +1,9 @@
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
 #include <map>
 
 #include "engine/Log.h"
+#include "engine/render/ImageCodec.h"
 
 namespace wl {
 namespace {
@@ -21,10 +18,6 @@ std::map<int, std::function<void(uint64_t)>>& ReleaseListeners() {
   return *listeners;
 }
 
-SDL_Surface* NewSurface(int width, int height) {
-  return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-}
-
 // Registered when this file is linked, which any use of Texture forces (the key function
 // ~Texture lives here), so Resources::Load<Texture> always finds the PNG loader.
 const bool kLoaderRegistered = [] {
@@ -33,12 +26,10 @@ const bool kLoaderRegistered = [] {
 }();
 }  // namespace
 
-Texture::Texture(SDL_Surface* ownedSurface, std::string path)
-    : surface_(ownedSurface), path_(std::move(path)), id_(NextId()) {}
+Texture::Texture(Bitmap image, std::string path) : image_(std::move(image)), path_(std::move(path)), id_(NextId()) {}
 
 Texture::~Texture() {
   for (auto& [handle, listener] : ReleaseListeners()) listener(id_);
-  SDL_FreeSurface(surface_);
 }
 
 int Texture::AddReleaseListener(std::function<void(uint64_t)> listener) {
@@ -49,35 +40,27 @@ int Texture::AddReleaseListener(std::function<void(uint64_t)> listener) {
 
 void Texture::RemoveReleaseListener(int handle) { ReleaseListeners().erase(handle); }
 
-int Texture::width() const { return surface_ ? surface_->w : 0; }
-int Texture::height() const { return surface_ ? surface_->h : 0; }
-
 uint32_t Texture::PixelAt(int x, int y) const {
-  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
-  uint32_t v;
-  std::memcpy(&v, static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4, 4);
-  return v;
+  if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return 0;
+  return image_.pixels[static_cast<size_t>(y) * image_.width + x];
 }
 
 bool Texture::SetPixels(const std::vector<uint32_t>& rgba) {
-  if (!surface_ || rgba.size() != static_cast<size_t>(surface_->w) * surface_->h) {
+  if (rgba.size() != static_cast<size_t>(image_.width) * image_.height) {
     Log::Error("Texture pixels of the wrong size: " + path_);
     return false;
   }
-  for (int y = 0; y < surface_->h; ++y)
-    std::memcpy(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch,
-                rgba.data() + static_cast<size_t>(y) * surface_->w, static_cast<size_t>(surface_->w) * 4);
+  image_.pixels = rgba;
   MarkChanged();
   return true;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::vector<uint32_t>& rgba) {
-  SDL_Surface* s = width > 0 && height > 0 ? NewSurface(width, height) : nullptr;
-  if (!s) {
+  if (width <= 0 || height <= 0) {
     Log::Error("Texture::FromPixels: bad size");
     return nullptr;
   }
-  auto t = std::make_shared<Texture>(s);
+  auto t = std::make_shared<Texture>(Bitmap{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)});
   if (!t->SetPixels(rgba)) return nullptr;
   return t;
 }
@@ -87,19 +70,13 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, uint32_t rgba) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::string& bytes, const std::string& path) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) {
-    Log::Error("Picture cannot be decoded: " + path + " (" + IMG_GetError() + ")");
+  Bitmap image;
+  std::string error;
+  if (!ImageCodec::Get().Decode(bytes, image, error)) {
+    Log::Error("Picture cannot be decoded: " + path + " (" + error + ")");
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log::Error("Picture cannot be converted: " + path + " (" + SDL_GetError() + ")");
-    return nullptr;
-  }
-  return std::make_shared<Texture>(rgba, path);
+  return std::make_shared<Texture>(std::move(image), path);
 }
 
 }  // namespace wl

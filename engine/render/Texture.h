@@ -10,8 +10,7 @@
 
 #include "engine/Math.h"
 #include "engine/Resources.h"
-
-struct SDL_Surface;
+#include "engine/render/Bitmap.h"
 
 namespace wl {
 
@@ -24,15 +23,15 @@ class Texture : public Asset {
   static std::shared_ptr<Texture> FromPixels(int width, int height, const std::vector<uint32_t>& rgba);
   // A width x height picture of one colour (tests, placeholders).
   static std::shared_ptr<Texture> Solid(int width, int height, uint32_t rgba);
-  // Decodes PNG (or any SDL_image format) bytes; none and an error line on failure.
+  // Decodes PNG (or any format the platform's codec reads) bytes; none and an error line on failure.
   static std::shared_ptr<Texture> Decode(const std::string& bytes, const std::string& path);
 
   ~Texture() override;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  int width() const;
-  int height() const;
+  int width() const { return image_.width; }
+  int height() const { return image_.height; }
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   // Anchor of the picture in 0..1 of its size, from the bottom-left.
   Vec2 pivot{0.5f, 0.5f};
@@ -57,13 +56,14 @@ class Texture : public Asset {
   static int AddReleaseListener(std::function<void(uint64_t id)> listener);
   static void RemoveReleaseListener(int handle);
 
-  // Engine internals: the pixel surface (SDL_PIXELFORMAT_ABGR8888, i.e. bytes R, G, B, A).
-  SDL_Surface* surface() const { return surface_; }
+  // Engine internals: the pixels; who edits them in place (glyph atlases) calls MarkChanged.
+  const Bitmap& image() const { return image_; }
+  Bitmap& EditImage() { return image_; }
   void MarkChanged() { ++version_; }
-  explicit Texture(SDL_Surface* ownedSurface, std::string path = {});
+  explicit Texture(Bitmap image, std::string path = {});
 
  private:
-  SDL_Surface* surface_;
+  Bitmap image_;
   std::string path_;
   uint64_t id_;
   uint64_t version_ = 0;

@@ -26,11 +26,12 @@ Painter::~Painter() {
 }
 
 SDL_Texture* Painter::TextureFor(const Texture& texture) {
-  SDL_Surface* s = texture.surface();
-  if (!s) return nullptr;
+  const Bitmap& image = texture.image();
+  if (image.width <= 0 || image.height <= 0) return nullptr;
   auto it = copies_.find(texture.id());
   if (it == copies_.end()) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) {
       Log::Error("Picture cannot be sent to the renderer: " + texture.path() + " (" + SDL_GetError() + ")");
       return nullptr;
@@ -40,7 +41,7 @@ SDL_Texture* Painter::TextureFor(const Texture& texture) {
     it = copies_.emplace(texture.id(), Copy{t, texture.version() - 1}).first;
   }
   if (it->second.version != texture.version()) {
-    SDL_UpdateTexture(it->second.texture, nullptr, s->pixels, s->pitch);
+    SDL_UpdateTexture(it->second.texture, nullptr, image.pixels.data(), image.width * 4);
     it->second.version = texture.version();
   }
   return it->second.texture;

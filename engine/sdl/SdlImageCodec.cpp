@@ -1,0 +1,58 @@
+// Pictures through SDL_image, converted to bytes R, G, B, A.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/render/ImageCodec.h"
+
+namespace wl {
+namespace {
+
+class SdlImageCodec : public ImageCodec {
+ public:
+  bool Decode(const std::string& bytes, Bitmap& out, std::string& error) override {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) {
+      error = IMG_GetError();
+      return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+      error = SDL_GetError();
+      return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+      std::memcpy(out.pixels.data() + static_cast<size_t>(y) * rgba->w,
+                  static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return true;
+  }
+
+  bool SavePng(const Bitmap& image, const std::string& file, std::string& error) override {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()), image.width,
+                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+      error = SDL_GetError();
+      return false;
+    }
+    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) error = IMG_GetError();
+    return ok;
+  }
+};
+
+}  // namespace
+
+ImageCodec& ImageCodec::Get() {
+  static auto* codec = new SdlImageCodec;  // never freed: statics torn down at exit may still use it
+  return *codec;
+}
+
+}  // namespace wl
