@@ -8,9 +8,8 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-#include <cstring>
-
 #include "engine/render/FontRasterizer.h"
+#include "engine/sdl/SurfaceBitmap.h"
 
 namespace wl {
 namespace {
@@ -83,17 +82,9 @@ class SdlFontFace : public FontFace {
   bool Render(char32_t cp, Bitmap& out) override {
     SDL_Surface* raw = TTF_RenderGlyph32_Blended(face_, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
     if (!raw) return false;
-    SDL_Surface* src = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    const bool ok = SurfaceToBitmap(raw, out);
     SDL_FreeSurface(raw);
-    if (!src) return false;
-    out.width = src->w;
-    out.height = src->h;
-    out.pixels.resize(static_cast<size_t>(src->w) * src->h);
-    for (int y = 0; y < src->h; ++y)
-      std::memcpy(out.pixels.data() + static_cast<size_t>(y) * src->w,
-                  static_cast<const uint8_t*>(src->pixels) + y * src->pitch, static_cast<size_t>(src->w) * 4);
-    SDL_FreeSurface(src);
-    return true;
+    return ok;
   }
 
  private:

@@ -2,9 +2,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/render/ImageCodec.h"
+#include "engine/sdl/SurfaceBitmap.h"
 
 namespace wl {
 namespace {
@@ -18,20 +17,10 @@ class SdlImageCodec : public ImageCodec {
       error = IMG_GetError();
       return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const bool ok = SurfaceToBitmap(loaded, out);
+    if (!ok) error = SDL_GetError();
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-      error = SDL_GetError();
-      return false;
-    }
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-      std::memcpy(out.pixels.data() + static_cast<size_t>(y) * rgba->w,
-                  static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    return true;
+    return ok;
   }
 
   bool SavePng(const Bitmap& image, const std::string& file, std::string& error) override {
