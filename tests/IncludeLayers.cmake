@@ -3,8 +3,9 @@
 #
 #   cmake -DROOT=<tree> -P tests/IncludeLayers.cmake
 #
-# Fails naming file:line and the edge for each include the table does not allow, and for each
-# source file in a folder the table does not list. An include is resolved as the compiler finds
+# Fails naming file:line and the edge for each include the table does not allow, for each
+# source file in a folder the table does not list, and for each SDL header included outside
+# engine/sdl/ and tools/. An include is resolved as the compiler finds
 # quoted includes here: beside the including file, then in each folder above it up to ROOT
 # (the tree's include root; tools with their own root find theirs on the way). Includes that
 # resolve to no file of the tree (system and generated headers) are not edges.
@@ -72,6 +73,8 @@ endfunction()
 file(GLOB_RECURSE sources RELATIVE "${ROOT}"
   "${ROOT}/*.h" "${ROOT}/*.hpp" "${ROOT}/*.cpp" "${ROOT}/*.cc" "${ROOT}/*.inl")
 list(FILTER sources EXCLUDE REGEX "^(build[^/]*|\\.[^/]*)/")
+# The check's own fixture tree breaks the rules on purpose.
+list(FILTER sources EXCLUDE REGEX "^tests/IncludeLayers/")
 
 set(faults 0)
 set(edges 0)
@@ -81,6 +84,15 @@ foreach(source IN LISTS sources)
     message(SEND_ERROR "${source}: its folder has no layer in README.md's \"Layer order\" table")
     math(EXPR faults "${faults} + 1")
     continue()
+  endif()
+  # SDL's headers only in the platform folder and the tools, so a port replaces one folder.
+  if(NOT source MATCHES "^(engine/sdl|tools)/")
+    file(STRINGS "${ROOT}/${source}" sdl REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL2/)?SDL[^>\"]*[>\"]")
+    foreach(include IN LISTS sdl)
+      line_of("${ROOT}/${source}" "${include}" line)
+      message(SEND_ERROR "${source}:${line}: includes SDL; only engine/sdl/ and tools/ may")
+      math(EXPR faults "${faults} + 1")
+    endforeach()
   endif()
   file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(include IN LISTS includes)

@@ -1,5 +1,6 @@
 # The include-layer check on the small tree in IncludeLayers/: it must fail, naming exactly the
-# includes that break that tree's table and the file whose folder has no layer.
+# includes that break that tree's table, the file whose folder has no layer and the SDL header
+# outside engine/sdl/.
 #
 #   cmake -DCHECK=<IncludeLayers.cmake> -DFIXTURE=<IncludeLayers/> -P IncludeLayersTest.cmake
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${FIXTURE} -P ${CHECK}
@@ -16,13 +17,14 @@ foreach(expected
     "core/EventUser.h:4: includes \"../enemies/Enemy.h\": core/ (layer 2) may not include enemies/ (layer 3)"
     "enemies/RVO/Sim.h:3: includes \"enemies/Enemy.h\": enemies/RVO/ (layer 1) may not include enemies/ (layer 3)"
     "stray/Loose.h: its folder has no layer"
-    "4 fault(s) against the layer order in 9 files")
+    "engine/Picture.h:2: includes SDL; only engine/sdl/ and tools/ may"
+    "5 fault(s) against the layer order in 11 files")
   string(FIND "${flat}" "${expected}" at)
   if(at EQUAL -1)
     list(APPEND problems "missing: ${expected}")
   endif()
 endforeach()
-foreach(allowed "core/Event.h:" "enemies/Enemy.h:" "tools/Gen/Main.h:")
+foreach(allowed "core/Event.h:" "enemies/Enemy.h:" "tools/Gen/Main.h:" "engine/sdl/Window.h:")
   string(FIND "${flat}" "${allowed}" at)
   if(NOT at EQUAL -1)
     list(APPEND problems "reported an allowed include of ${allowed}")
