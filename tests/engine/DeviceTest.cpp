@@ -5,15 +5,17 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "tests/data/TestDataDir.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace wl;
+using wl::test::ScratchDataFolder;
+using wl::test::ScratchFolder;
 
 namespace {
 
 // Saves hold any bytes: nothing may be lost at a NUL, a high byte or an empty file.
 TEST(DeviceTest, FilesHoldTheirBytesExactly) {
-  TestDataDir dir;
+  ScratchFolder dir;
   const std::string cases[] = {"", "存档 save", std::string("a\0b\xff\r\n", 6), std::string(300000, 'x')};
   for (const std::string& bytes : cases) {
     const std::string file = dir.File("file.bin");
@@ -26,7 +28,7 @@ TEST(DeviceTest, FilesHoldTheirBytesExactly) {
 }
 
 TEST(DeviceTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
-  TestDataDir dir;
+  ScratchFolder dir;
   const std::string file = dir.File("save.txt");
   ASSERT_TRUE(Device::WriteAllText(file, "old"));
   ASSERT_TRUE(Device::WriteAllTextAtomic(file, "new"));
@@ -35,7 +37,7 @@ TEST(DeviceTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
 }
 
 TEST(DeviceTest, FailuresAreReportedAndLeaveNothingBehind) {
-  TestDataDir dir;
+  ScratchFolder dir;
   LogCapture log;
   const std::string inMissingFolder = dir.File("no-such-folder/save.txt");
   EXPECT_FALSE(Device::WriteAllTextAtomic(inMissingFolder, "data"));
@@ -54,7 +56,7 @@ TEST(DeviceTest, FailuresAreReportedAndLeaveNothingBehind) {
 }
 
 TEST(DeviceTest, DataFolderIsCreatedOnDemand) {
-  TestDataDir dir;
+  ScratchDataFolder dir;
   const std::string nested = dir.File("a/b");
   Device::SetPersistentDataPath(nested);
   EXPECT_EQ(Device::PersistentDataPath(), nested);
