@@ -62,9 +62,7 @@ TEST_F(FirParabolaChainTest, HopsNearestFirstOnlyToEnemiesStrictlyCloserThanTen)
       bool hit = std::find(c.hitOrder.begin(), c.hitOrder.end(), static_cast<int>(i)) != c.hitOrder.end();
       EXPECT_EQ(Hits(enemies[i], E_Damge伤害类型::法术伤害, 0.5f), hit ? 1 : 0) << i;
     }
-    Restart();
-    PoolMgr::GetInstance().ClearAll清空缓存池();
-    EventCenter事件监听::GetInstance().ClearAll清空所有事件();
+    RestartScene();
   }
 }
 

@@ -27,7 +27,6 @@ class PointerLaunchersTest : public ProjectileFixture {
  protected:
   void SetUp() override {
     ProjectileFixture::SetUp();
-    wl::Screen::SetSize(1920, 1080);
     wl::Resources::RegisterTemplate(kShot, [] { return wl::GameObject::Create("shot"); });
     RegisterProjectilePrefabs();
     wl::GameObject* cam = wl::GameObject::Create("Main Camera");

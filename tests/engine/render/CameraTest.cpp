@@ -8,13 +8,7 @@
 namespace wl::test {
 namespace {
 
-class CameraTest : public wl::test::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Screen::SetSize(1920, 1080);
-  }
-};
+using CameraTest = wl::test::EngineTest;
 
 void ExpectNear(Vec3 a, Vec3 b, float tolerance, const char* what) {
   EXPECT_NEAR(a.x, b.x, tolerance) << what;

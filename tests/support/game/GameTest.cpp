@@ -9,4 +9,9 @@ void GameTest::SetUp() {
   ClearSceneServices();
 }
 
+void GameTest::RestartScene() {
+  Restart();
+  ClearSceneServices();
+}
+
 }  // namespace wl::test
