@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/StageLayout.h"
+#include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -37,13 +38,10 @@ wl::SpriteRenderer* BuildMapGround(const StageLayout& stage, wl::GameObject* par
   const wl::Vec2 half = stage.HalfSize();
   wl::GameObject* ground = wl::GameObject::Create("Ground", parent);
 
-  wl::GameObject* baseObject = wl::GameObject::Create("GroundBase", ground);
-  auto* base = baseObject->AddComponent<wl::SpriteRenderer>();
   auto solid = wl::Texture::Solid(1, 1, stage.groundBase.ToRGBA8());
   solid->pixelsPerUnit = 1;  // one unit, scaled to the ground's size
-  base->SetSprite(solid);
-  base->sortingOrder = kGroundSortingOrder;
-  baseObject->transform().SetLocalScale({half.x * 2, half.y * 2, 1});
+  wl::SpriteRenderer* base = kit::Sprite(wl::GameObject::Create("GroundBase", ground), solid, kGroundSortingOrder);
+  base->transform().SetLocalScale({half.x * 2, half.y * 2, 1});
 
   auto block = GroundBlock(stage);
   if (!block) return base;
@@ -52,9 +50,7 @@ wl::SpriteRenderer* BuildMapGround(const StageLayout& stage, wl::GameObject* par
       wl::GameObject* tile = wl::GameObject::Create("GroundTile", ground);
       tile->transform().SetLocalPosition(
           {-half.x + (c + 0.5f) * StageLayout::kBlockUnits, -half.y + (r + 0.5f) * StageLayout::kBlockUnits, 0});
-      auto* sr = tile->AddComponent<wl::SpriteRenderer>();
-      sr->SetSprite(block);
-      sr->sortingOrder = kGroundSortingOrder + 1;
+      kit::Sprite(tile, block, kGroundSortingOrder + 1);
     }
   return base;
 }

@@ -6,6 +6,7 @@
 
 #include "content/SeeThroughObstacle.h"
 #include "content/StageDepthSort.h"
+#include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
 #include "enemies/Obstacled.h"
 #include "engine/GameObject.h"
@@ -41,9 +42,7 @@ PieceLook LookOf(MapPiece piece) {
 void StandPicture(const StageLayout& stage, const char* picture, wl::GameObject* parent, wl::Vec2 footLocal,
                   float footWorldY, float scale = 1) {
   wl::GameObject* obj = wl::GameObject::Create(picture, parent);
-  auto* sr = obj->AddComponent<wl::SpriteRenderer>();
-  sr->SetSprite(stage.ArtPath(picture));
-  sr->sortingOrder = kStandingSortingOrder;
+  wl::SpriteRenderer* sr = kit::Sprite(obj, stage.ArtPath(picture), kStandingSortingOrder);
   const float rise = sr->sprite ? sr->sprite->worldSize().y * sr->sprite->pivot.y * scale : 0;
   obj->transform().SetLocalPosition({footLocal.x, footLocal.y + rise, DepthOfFoot(footWorldY)});
   obj->transform().SetLocalScale({scale, scale, 1});

@@ -106,9 +106,7 @@ void BuildRenderDemo() {
        Color::FromHex("#E0A0FF"));
 
   GameObject* fire = GameObject::Create("Fireball");
-  auto* ball = fire->AddComponent<SpriteRenderer>();
-  ball->SetSprite(kFx火球);
-  ball->sortingLayer = 1;
+  kit::Sprite(fire, kFx火球, 0)->sortingLayer = 1;
   auto* orbit = fire->AddComponent<Orbit>();
   orbit->centre = {0, 0};
   orbit->radius = 1.8f;
