@@ -4,6 +4,7 @@
 
 #include "combat/DamageFormula.h"
 #include "combat/DamageInfo.h"
+#include "combat/SkillLedger.h"
 #include "combat/SkillTrigger.h"
 #include "combat/SpriteBar.h"
 #include "combat/TipsMgr.h"
@@ -15,6 +16,8 @@
 #include "data/GameDateMgr.h"
 #include "enemies/Agent.h"
 #include "enemies/EnemyAttackRange.h"
+#include "enemies/FXbase.h"
+#include "enemies/StatusChange.h"
 #include "enemies/RVOManager.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -109,6 +112,7 @@ void EnemyController显示控制器::攻击玩家伤害传入参数() {
 void EnemyController显示控制器::Get敌人受到伤害计算公式(const 伤害计算参数info& info) {
   if (!Addinfo_) return;
   const float F = DamageFormula伤害公式::敌人受到伤害(*Addinfo_, info);
+  if (!is死亡状态) SkillLedger技能战绩::BookDamage(F);
   更新敌人血条方法(-F);
   DamageFormula伤害公式::显示敌人受伤数字(F, info, transform().position());
 }
@@ -228,6 +232,7 @@ void EnemyController显示控制器::StopMove停止移动且被眩晕(float time
   PoolMgr::GetInstance().GetObj_Load委托异步加载(str_Fx眩晕, [this](wl::GameObject* fx) {
     fx->transform().SetParent(&transform());
     fx->transform().SetPosition(transform().position());
+    if (auto* mark = fx->GetComponent<FXbase>()) mark->Init显示眩晕动画();
     fx眩晕特效 = fx;
   });
   // Recovers even when the effect picture is missing, or the enemy would stand still for good.
@@ -271,15 +276,16 @@ wl::Routine EnemyController显示控制器::击退携程() {
 void EnemyController显示控制器::buffFX黑洞吸取(wl::GameObject* targetPos, float 伤害加成) {
   if (!gameObject().activeInHierarchy() || is被黑洞吸取状态 || !Addinfo_) return;
   is被黑洞吸取状态 = true;
-  StartCoroutine(黑洞吸取(targetPos, 伤害加成));
+  StartCoroutine(黑洞吸取(targetPos, 伤害加成, SkillLedger技能战绩::SourceOf(targetPos)));
 }
 
-wl::Routine EnemyController显示控制器::黑洞吸取(wl::Ref<wl::GameObject> centre, float bonus) {
+wl::Routine EnemyController显示控制器::黑洞吸取(wl::Ref<wl::GameObject> centre, float bonus, std::string skill) {
   切换壁障移动(false);
   float 移动时间 = 1.5f;
   const float 远离中心加速度 = 1.65f;
   while (gameObject().activeInHierarchy()) {
     if (移动时间 <= 0) {
+      SkillLedger技能战绩::Scope scope(skill);
       if (wl::Random::Value() < 0.1f)
         if (auto* player = ZDManger玩家战斗数据控制器::GetInstance())
           player->Get_PVE_玩家对敌伤害计算(&gameObject(), E_Damge伤害类型::法术伤害, bonus);
@@ -315,17 +321,7 @@ void EnemyController显示控制器::buff减少魔抗() {
 void EnemyController显示控制器::Start属性变化(float EnemyInfo::*attribute, bool EnemyController显示控制器::*flag,
                                                float ratio) {
   this->*flag = true;
-  StartCoroutine(属性变化携程(attribute, flag, ratio, 1.5f));
-}
-
-wl::Routine EnemyController显示控制器::属性变化携程(float EnemyInfo::*attribute, bool EnemyController显示控制器::*flag,
-                                                   float ratio, float seconds) {
-  const std::shared_ptr<EnemyInfo> record = Addinfo_;  // restored into the record it changed
-  const float f = (*record).*attribute;
-  (*record).*attribute = f * (100 - ratio) / 100;
-  co_await wl::WaitSeconds{seconds};
-  (*record).*attribute = f;
-  this->*flag = false;
+  StartCoroutine(属性变化携程(Addinfo_, attribute, this->*flag, ratio, 1.5f));
 }
 
 void EnemyController显示控制器::buff死亡移除() {

@@ -100,10 +100,7 @@ class EnemyController显示控制器 : public wl::Component, public IDamageTarge
   wl::Routine isBUFF_中毒携程(float damage);
   wl::Routine 眩晕恢复携程(float seconds);
   wl::Routine 击退携程();
-  wl::Routine 黑洞吸取(wl::Ref<wl::GameObject> centre, float bonus);
-  // Remember the attribute, scale it by (100 - ratio) %, wait, put it back, clear the flag.
-  wl::Routine 属性变化携程(float EnemyInfo::*attribute, bool EnemyController显示控制器::*flag, float ratio,
-                           float seconds);
+  wl::Routine 黑洞吸取(wl::Ref<wl::GameObject> centre, float bonus, std::string skill);  // skill: the hole's, for the ledger
   void Start属性变化(float EnemyInfo::*attribute, bool EnemyController显示控制器::*flag, float ratio);
   void 切换壁障移动(bool on);
   void 摆放头顶显示();

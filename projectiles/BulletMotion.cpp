@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "projectiles/BaseBullet.h"
 
 namespace BulletMotion {
 
@@ -64,6 +65,29 @@ wl::Routine SwayInPlace(wl::Transform& t, float speed, float& clock) {
     LocalMove(t, {std::sin(clock) * speed * wl::Time::deltaTime(), 0, 0});
     co_await wl::NextFrame{};
   }
+}
+
+void AppendArc(std::vector<wl::Vec3>& path, wl::Vec3 start, wl::Vec3 end, float heigh) {
+  for (int i = 0; i <= 8; ++i) {
+    wl::Vec3 p = BaseBullet_基类::GetParabola获得抛物线点(start, end, static_cast<float>(i) * 0.1f, heigh);
+    p.z = 0;
+    path.push_back(p);
+  }
+  path.push_back(end);
+}
+
+wl::Routine FollowPath(wl::Transform& t, std::vector<wl::Vec3> path, float speed) {
+  for (const wl::Vec3 point : path)
+    while (wl::Vec3::Distance(t.position(), point) > 0.1f) {
+      t.SetPosition(wl::MoveTowards(t.position(), point, speed * wl::Time::deltaTime()));
+      co_await wl::NextFrame{};
+    }
+}
+
+void RotateAround(wl::Transform& t, wl::Vec3 centre, float degrees) {
+  const wl::Quat turn = wl::Quat::AngleZ(degrees);
+  t.SetPosition(centre + turn.Rotate(t.position() - centre));
+  t.SetRotation(turn * t.rotation());
 }
 
 }  // namespace BulletMotion

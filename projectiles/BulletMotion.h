@@ -1,6 +1,8 @@
 #pragma once
 // Motion steps shared by the projectile components. A local move displaces an object along its
 // own axes (rotated, not scaled); a world move sets the position directly.
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -42,5 +44,13 @@ wl::Routine Spiral(wl::Transform& t, Goal goal, float speed, wl::Vec3& direction
 wl::Routine Backward(wl::Transform& t, wl::Vec3 V, float speed);
 // Sways back and forth along local x with its own clock.
 wl::Routine SwayInPlace(wl::Transform& t, float speed, float& clock);
+
+// The hop of a thrown effect: the curve points from start to end at t = 0, 0.1, ... 0.8 (z = 0),
+// then the end itself.
+void AppendArc(std::vector<wl::Vec3>& path, wl::Vec3 start, wl::Vec3 end, float heigh);
+// World-moves through the points in order, speed * frame time per frame, each until within 0.1.
+wl::Routine FollowPath(wl::Transform& t, std::vector<wl::Vec3> path, float speed);
+// Rotates position and orientation about the z axis through centre.
+void RotateAround(wl::Transform& t, wl::Vec3 centre, float degrees);
 
 }  // namespace BulletMotion

@@ -1,7 +1,7 @@
 #include "projectiles/FXLaser.h"
 
 #include "combat/PlayerManger.h"
-#include "combat/ZDManger.h"
+#include "combat/SkillLedger.h"
 #include "core/PoolMgr.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -52,8 +52,7 @@ wl::Routine FX激光射线::Beam射线携程(wl::Vec3 POS, wl::Vec2 direction) {
     }
     wl::RaycastHit2D hit = wl::Physics2D::Raycast(from.xy(), direction, rayLength_, EnemyLayer);
     if (!hit) continue;
-    if (auto* combat = ZDManger玩家战斗数据控制器::GetInstance())
-      combat->Get_PVE_玩家对敌伤害计算(&hit.collider->gameObject(), E_Damge伤害类型::法术伤害, Add技能伤害加成);
+    SkillLedger技能战绩::HitFrom(&gameObject(), &hit.collider->gameObject(), E_Damge伤害类型::法术伤害, Add技能伤害加成);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "projectiles/FirParabolaChain.h"
 
 #include "combat/RangeAttack.h"
+#include "combat/SkillLedger.h"
+#include "combat/SkillSource.h"
 #include "core/PoolMgr.h"
 #include "engine/GameObject.h"
 #include "projectiles/BulletMotion.h"
@@ -24,8 +26,12 @@ wl::GameObject* NearestInReach(const std::vector<wl::Ref<wl::GameObject>>& list,
   return best;
 }
 
-void DrawArc(const std::string& path, wl::Vec3 start, wl::GameObject* enemy, float bonus) {
+// The arc hurts the enemy as it is drawn, for the chain's skill.
+void DrawArc(const wl::GameObject& source, const std::string& path, wl::Vec3 start, wl::GameObject* enemy, float bonus) {
+  const std::string skill = SkillLedger技能战绩::SourceOf(&source);
+  SkillLedger技能战绩::Scope scope(skill);
   PoolMgr::GetInstance().GetObj_Load委托异步加载(path, [&](wl::GameObject* arc) {
+    SkillSource技能来源::Mark(arc, skill);
     if (auto* parabola = arc->GetComponent<FX抛物线>()) parabola->DrawLine(start, enemy, bonus);
   });
 }
@@ -45,7 +51,7 @@ wl::Routine Fir抛物线::Fir连锁携程(float Add技能伤害加成) {
     auto& list = Range攻击范围->GetList范围内的敌人();
     wl::GameObject* enemy = NearestInReach(list, transform().position());
     if (!enemy) continue;
-    DrawArc(抛物线预制体, S, enemy, Add技能伤害加成);
+    DrawArc(gameObject(), 抛物线预制体, S, enemy, Add技能伤害加成);
     S = enemy->transform().position();
     transform().SetPosition(S);
     std::erase_if(list, [enemy](const wl::Ref<wl::GameObject>& e) { return e.get() == enemy; });
