@@ -11,9 +11,10 @@ void SkillSource技能来源::Mark(wl::GameObject* object, const std::string& sk
 
 void SkillSource技能来源::Set(const std::string& skill) {
   if (skill == skill_) return;
-  if (!skill_.empty() && isActiveAndEnabled()) SkillLedger技能战绩::BookAlive(skill_, -1);
+  if (counted_) SkillLedger技能战绩::BookAlive(skill_, -1);
   skill_ = skill;
-  if (!skill_.empty() && isActiveAndEnabled()) SkillLedger技能战绩::BookAlive(skill_, +1);
+  counted_ = !skill_.empty() && isActiveAndEnabled();
+  if (counted_) SkillLedger技能战绩::BookAlive(skill_, +1);
 }
 
 void SkillSource技能来源::OnDisable() { Set({}); }

@@ -17,4 +17,5 @@ class SkillSource技能来源 : public wl::Component {
  private:
   void Set(const std::string& skill);
   std::string skill_;
+  bool counted_ = false;  // in play under skill_
 };

@@ -2,6 +2,7 @@
 
 #include "content/AdvertPanel.h"
 #include "content/DropPrefabs.h"
+#include "content/EffectPrefabs.h"
 #include "content/EnemyPrefabs.h"
 #include "content/LevelUpPanels.h"
 #include "content/LoadingTemplates.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
   RegisterPlayerPrefab();
   RegisterTextPrefabs();
   RegisterProjectilePrefabs();
+  RegisterEffectPrefabs();
   RegisterDropPrefabs();
   RegisterStages();
   wl::SceneManager::Register("Start", [] { wl::GameObject::Create("Start"); });

@@ -4,6 +4,7 @@
 
 #include "combat/RangeAttack.h"
 #include "content/EnemyPrefabs.h"
+#include "content/kit/EffectKit.h"
 #include "content/kit/WorldKit.h"
 #include "core/AutoobjectPoolPusbDestory.h"
 #include "core/ResourcePaths.h"
@@ -28,26 +29,7 @@ namespace {
 using Mode = BaseBullet_基类::E_Move移动方式;
 
 const std::string kFX = "Prefabs预制体/FX特效/";
-constexpr int kProjectileOrder = 10;  // over the bodies, under the health bars
-
-// Ends every projectile's life at the latest `seconds` after it is taken from the pool.
-void AddLifetime(wl::GameObject* root, float seconds) {
-  root->AddComponent<AutoobjectPoolPusbDestory自动销毁回收>()->lifeTime = seconds;
-}
-
-wl::GameObject* Root(const std::string& path) {
-  wl::GameObject* root = wl::GameObject::Create(path.substr(path.rfind('/') + 1));
-  root->AddComponent<wl::Rigidbody2D>()->bodyType = wl::BodyType::Kinematic;
-  return root;
-}
-
-void AddPicture(wl::GameObject* root, const std::string& picture, float scale) {
-  kit::SpriteChild(root, "Sprite", picture, kProjectileOrder)->transform().SetLocalScale({scale, scale, 1});
-}
-
-void AddCarrier(wl::GameObject* root, E_弹道伤害持续类型 duration) {
-  root->AddComponent<BulletDamge>()->E_弹道伤害持续类型 = duration;
-}
+using kit::kProjectileOrder;
 
 void AddTrail(wl::GameObject* root, wl::Color colour, float width) {
   auto* trail = root->AddComponent<wl::TrailRenderer>();
@@ -86,13 +68,13 @@ struct ProjectileTemplate {
 template <class Kind>
 wl::GameObject* FanProjectile(const std::string& path, const std::string& picture, E_弹道伤害持续类型 duration,
                               wl::Color trail) {
-  wl::GameObject* root = Root(path);
+  wl::GameObject* root = kit::EffectRoot(path);
   AddBullet<Kind>(root, false);
-  AddPicture(root, picture, 1);
+  kit::EffectPicture(root, picture, 1);
   kit::Trigger(root, 0.16f);
-  AddCarrier(root, duration);
+  kit::Carrier(root, duration);
   AddTrail(root, trail, 0.12f);
-  AddLifetime(root, 3);
+  kit::Lifetime(root, 3);
   return root;
 }
 
@@ -115,45 +97,45 @@ wl::GameObject* BuildWindBlade(const std::string& path) {
 
 // The bow's arrow hurts its own target on arrival; it carries no contact carrier.
 wl::GameObject* BuildArrow(const std::string& path) {
-  wl::GameObject* root = Root(path);
+  wl::GameObject* root = kit::EffectRoot(path);
   root->AddComponent<BulletFir弓箭>();
-  AddPicture(root, ResourcePaths::kFx弓箭, 0.8f);
+  kit::EffectPicture(root, ResourcePaths::kFx弓箭, 0.8f);
   AddTrail(root, {1, 1, 0.85f, 0.5f}, 0.05f);
-  AddLifetime(root, 10);  // a flight of 10 units takes about 3.75 s at 60 frames a second
+  kit::Lifetime(root, 10);  // a flight of 10 units takes about 3.75 s at 60 frames a second
   return root;
 }
 
 // Fired with no target along a direction, facing it.
 wl::GameObject* BuildRapidArrow(const std::string& path) {
-  wl::GameObject* root = Root(path);
+  wl::GameObject* root = kit::EffectRoot(path);
   AddBullet<Bullet急速弓箭>(root, true, Mode::Move直接朝向方向向量移动);
-  AddPicture(root, ResourcePaths::kFx急速弓箭, 0.8f);
+  kit::EffectPicture(root, ResourcePaths::kFx急速弓箭, 0.8f);
   kit::Trigger(root, 0.12f);
-  AddCarrier(root, E_弹道伤害持续类型::单次碰撞);
+  kit::Carrier(root, E_弹道伤害持续类型::单次碰撞);
   AddTrail(root, {0.7f, 0.9f, 1, 0.5f}, 0.05f);
-  AddLifetime(root, 3);
+  kit::Lifetime(root, 3);
   return root;
 }
 
 // Moves to where its target stood and spins there, hurting everything that walks in.
 wl::GameObject* BuildWhirlwind(const std::string& path) {
-  wl::GameObject* root = Root(path);
+  wl::GameObject* root = kit::EffectRoot(path);
   AddBullet<FX飓风1001>(root, false);
-  AddPicture(root, ResourcePaths::kFx飓风1001, 1);
+  kit::EffectPicture(root, ResourcePaths::kFx飓风1001, 1);
   kit::Trigger(root, 0.4f);
-  AddCarrier(root, E_弹道伤害持续类型::多次碰撞);
-  AddLifetime(root, 3);
+  kit::Carrier(root, E_弹道伤害持续类型::多次碰撞);
+  kit::Lifetime(root, 3);
   return root;
 }
 
 // The boomerang moves in its own axes, so it never turns (no facing).
 wl::GameObject* BuildBoomerang(const std::string& path) {
-  wl::GameObject* root = Root(path);
+  wl::GameObject* root = kit::EffectRoot(path);
   AddBullet<FX飞来骨飞刀>(root, false);
-  AddPicture(root, ResourcePaths::kFx飞来骨飞刀, 1);
+  kit::EffectPicture(root, ResourcePaths::kFx飞来骨飞刀, 1);
   kit::Trigger(root, 0.2f);
-  AddCarrier(root, E_弹道伤害持续类型::多次碰撞);
-  AddLifetime(root, 5);
+  kit::Carrier(root, E_弹道伤害持续类型::多次碰撞);
+  kit::Lifetime(root, 5);
   return root;
 }
 
@@ -161,7 +143,7 @@ wl::GameObject* BuildBoomerang(const std::string& path) {
 wl::GameObject* BuildLightningArc(const std::string& path) {
   wl::GameObject* root = wl::GameObject::Create(path.substr(path.rfind('/') + 1));
   AddLine(root, {0.55f, 0.8f, 1, 1}, 0.12f)->SetPositionCount(2);
-  AddLifetime(root, 0.5f);
+  kit::Lifetime(root, 0.5f);
   return root;
 }
 
@@ -169,19 +151,19 @@ wl::GameObject* BuildChainArc(const std::string& path) {
   wl::GameObject* root = wl::GameObject::Create(path.substr(path.rfind('/') + 1));
   AddLine(root, {0.75f, 0.5f, 1, 1}, 0.1f);
   root->AddComponent<FX抛物线>();
-  AddLifetime(root, 1);
+  kit::Lifetime(root, 1);
   return root;
 }
 
 // The chain source collects the enemies around it in a range trigger that moves with it.
 wl::GameObject* BuildChainSource(const std::string& path) {
-  wl::GameObject* root = Root(path);
+  wl::GameObject* root = kit::EffectRoot(path);
   kit::Trigger(root, 6);
   auto* range = root->AddComponent<Range攻击范围>();
   auto* chain = root->AddComponent<Fir抛物线>();
   chain->Range攻击范围 = range;
   chain->抛物线预制体 = kFX抛物线预制体;
-  AddLifetime(root, 3);
+  kit::Lifetime(root, 3);
   return root;
 }
 
@@ -189,7 +171,7 @@ wl::GameObject* BuildLaser(const std::string& path) {
   wl::GameObject* root = wl::GameObject::Create(path.substr(path.rfind('/') + 1));
   AddLine(root, {0.6f, 0.85f, 1, 0.9f}, 0.14f);
   root->AddComponent<FX激光射线>()->EnemyLayer = 1 << kEnemyLayer;
-  AddLifetime(root, 1);
+  kit::Lifetime(root, 1);
   return root;
 }
 

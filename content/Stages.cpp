@@ -2,8 +2,8 @@
 // loaded before anything reads it), the panel manager's canvas and input dispatcher, the map
 // (bounded tiled ground and the obstacles), the main camera with the follow camera bounded by
 // the ground, the minimap camera, the scene managers (enemy spawner with its spawn ring, crowd
-// manager, equipping, item throwing), the player, and the depth sorting of whatever stands on
-// the ground.
+// manager, equipping, item throwing, growth-skill triggers), the player, and the depth sorting
+// of whatever stands on the ground.
 #include "content/Stages.h"
 
 #include "content/EnemyPrefabs.h"
@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "items/ItemPush.h"
 #include "items/ZBmgr.h"
+#include "skills/Jnmgr.h"
 #include "ui/UIManager.h"
 #include "world/CameraManger.h"
 #include "world/Load.h"
@@ -71,6 +72,7 @@ void BuildManagers(const StageLayout& stage) {
   AddManager<RVO动态避障测试Manager>(holder);
   AddManager<ZBmgr装备管理器>(holder);
   AddManager<ItemPush物品丢弃管理器Mgr>(holder);
+  AddManager<Jnmgr玩家技能管理器>(holder);
 }
 
 void BuildStage(const StageLayout& stage) {

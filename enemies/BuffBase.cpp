@@ -4,7 +4,7 @@
 #include "core/MonoMgr.h"
 #include "core/PoolMgr.h"
 #include "enemies/FXbase.h"
-#include "enemies/StatusChange.h"
+#include "enemies/StatusRoutines.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -27,12 +27,7 @@ wl::Routine BuffBase物体附加buff基类::中毒携程(float damage) {
 void BuffBase物体附加buff基类::StopMove停止移动且被眩晕(float timer销毁) {
   if (is眩晕状态 || !gameObject().activeInHierarchy()) return;
   is眩晕状态 = true;
-  PoolMgr::GetInstance().GetObj_Load委托异步加载(str_Fx眩晕, [this](wl::GameObject* fx) {
-    fx->transform().SetParent(&transform());
-    fx->transform().SetPosition(transform().position());
-    if (auto* mark = fx->GetComponent<FXbase>()) mark->Init显示眩晕动画();
-    fx眩晕特效 = fx;
-  });
+  FXbase::挂上眩晕标记(str_Fx眩晕, transform(), fx眩晕特效);
   StartCoroutine(眩晕恢复携程(timer销毁));
 }
 
@@ -51,20 +46,8 @@ void BuffBase物体附加buff基类::isBUFF_击退() {
 
 wl::Routine BuffBase物体附加buff基类::击退携程() {
   is正在击退状态 = true;
-  float jituiTimer击退时间计时器 = 0.5f;
-  while (gameObject().activeInHierarchy()) {
-    if (jituiTimer击退时间计时器 <= 0) {
-      is正在击退状态 = false;
-      co_return;
-    }
-    const float dt = wl::Time::deltaTime();
-    jituiTimer击退时间计时器 -= dt;
-    if (wl::GameObject* away = 目标位置.get()) {
-      const wl::Vec2 d = (transform().position().xy() - away->transform().position().xy()).Normalized();
-      transform().Translate(wl::Vec3(d * (2.5f * moveSpeed * dt)));
-    }
-    co_await wl::NextFrame{};
-  }
+  co_await 定向位移携程(transform(), 目标位置, -2.5f * moveSpeed, 0.5f);
+  is正在击退状态 = false;
 }
 
 void BuffBase物体附加buff基类::buffFX黑洞吸取(wl::GameObject* targetPos) {
@@ -74,22 +57,9 @@ void BuffBase物体附加buff基类::buffFX黑洞吸取(wl::GameObject* targetPo
 }
 
 wl::Routine BuffBase物体附加buff基类::黑洞吸取(wl::Ref<wl::GameObject> centre) {
-  float 移动时间 = 1.5f;
-  const float 远离中心加速度 = 1.65f;
-  while (gameObject().activeInHierarchy()) {
-    if (移动时间 <= 0) {
-      if (wl::Random::Value() < 0.3f && 触发死亡爆炸) 触发死亡爆炸(&gameObject());
-      is被黑洞吸取状态 = false;
-      co_return;
-    }
-    const float dt = wl::Time::deltaTime();
-    移动时间 -= dt;
-    if (wl::GameObject* c = centre.get()) {
-      const wl::Vec2 toward = (c->transform().position().xy() - transform().position().xy()).Normalized();
-      transform().Translate(wl::Vec3(toward * (moveSpeed * 远离中心加速度 * dt)));
-    }
-    co_await wl::NextFrame{};
-  }
+  co_await 定向位移携程(transform(), centre, moveSpeed * 1.65f, 1.5f);
+  if (wl::Random::Value() < 0.3f && 触发死亡爆炸) 触发死亡爆炸(&gameObject());
+  is被黑洞吸取状态 = false;
 }
 
 void BuffBase物体附加buff基类::Start属性变化(float EnemyInfo::*attribute, bool& flag, float ratio) {

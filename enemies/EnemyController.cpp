@@ -17,7 +17,7 @@
 #include "enemies/Agent.h"
 #include "enemies/EnemyAttackRange.h"
 #include "enemies/FXbase.h"
-#include "enemies/StatusChange.h"
+#include "enemies/StatusRoutines.h"
 #include "enemies/RVOManager.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -229,12 +229,7 @@ void EnemyController显示控制器::StopMove停止移动且被眩晕(float time
   if (is眩晕状态 || !gameObject().activeInHierarchy()) return;
   is眩晕状态 = true;
   切换壁障移动(false);
-  PoolMgr::GetInstance().GetObj_Load委托异步加载(str_Fx眩晕, [this](wl::GameObject* fx) {
-    fx->transform().SetParent(&transform());
-    fx->transform().SetPosition(transform().position());
-    if (auto* mark = fx->GetComponent<FXbase>()) mark->Init显示眩晕动画();
-    fx眩晕特效 = fx;
-  });
+  FXbase::挂上眩晕标记(str_Fx眩晕, transform(), fx眩晕特效);
   // Recovers even when the effect picture is missing, or the enemy would stand still for good.
   StartCoroutine(眩晕恢复携程(timer销毁));
 }
@@ -256,21 +251,10 @@ void EnemyController显示控制器::isBUFF_击退() {
 wl::Routine EnemyController显示控制器::击退携程() {
   is正在击退状态 = true;
   切换壁障移动(false);
-  float jituiTimer击退时间计时器 = 0.5f;
-  while (gameObject().activeInHierarchy()) {
-    if (jituiTimer击退时间计时器 <= 0) {
-      is正在击退状态 = false;
-      切换壁障移动(true);
-      co_return;
-    }
-    const float dt = wl::Time::deltaTime();
-    jituiTimer击退时间计时器 -= dt;
-    if (wl::GameObject* player = 目标位置.get()) {
-      const wl::Vec2 away = (transform().position().xy() - player->transform().position().xy()).Normalized();
-      transform().Translate(wl::Vec3(away * (2.5f * moveSpeed * dt)));
-    }
-    co_await wl::NextFrame{};
-  }
+  const float jituiTimer击退时间计时器 = 0.5f;
+  co_await 定向位移携程(transform(), 目标位置, -2.5f * moveSpeed, jituiTimer击退时间计时器);
+  is正在击退状态 = false;
+  切换壁障移动(true);
 }
 
 void EnemyController显示控制器::buffFX黑洞吸取(wl::GameObject* targetPos, float 伤害加成) {
@@ -281,26 +265,15 @@ void EnemyController显示控制器::buffFX黑洞吸取(wl::GameObject* targetPo
 
 wl::Routine EnemyController显示控制器::黑洞吸取(wl::Ref<wl::GameObject> centre, float bonus, std::string skill) {
   切换壁障移动(false);
-  float 移动时间 = 1.5f;
+  const float 移动时间 = 1.5f;
   const float 远离中心加速度 = 1.65f;
-  while (gameObject().activeInHierarchy()) {
-    if (移动时间 <= 0) {
-      SkillLedger技能战绩::Scope scope(skill);
-      if (wl::Random::Value() < 0.1f)
-        if (auto* player = ZDManger玩家战斗数据控制器::GetInstance())
-          player->Get_PVE_玩家对敌伤害计算(&gameObject(), E_Damge伤害类型::法术伤害, bonus);
-      切换壁障移动(true);
-      is被黑洞吸取状态 = false;
-      co_return;
-    }
-    const float dt = wl::Time::deltaTime();
-    移动时间 -= dt;
-    if (wl::GameObject* c = centre.get()) {
-      const wl::Vec2 toward = (c->transform().position().xy() - transform().position().xy()).Normalized();
-      transform().Translate(wl::Vec3(toward * (moveSpeed * 远离中心加速度 * dt)));
-    }
-    co_await wl::NextFrame{};
-  }
+  co_await 定向位移携程(transform(), centre, moveSpeed * 远离中心加速度, 移动时间);
+  SkillLedger技能战绩::Scope scope(skill);
+  if (wl::Random::Value() < 0.1f)
+    if (auto* player = ZDManger玩家战斗数据控制器::GetInstance())
+      player->Get_PVE_玩家对敌伤害计算(&gameObject(), E_Damge伤害类型::法术伤害, bonus);
+  切换壁障移动(true);
+  is被黑洞吸取状态 = false;
 }
 
 void EnemyController显示控制器::buff虚弱减少攻击力() {

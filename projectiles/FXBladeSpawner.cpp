@@ -1,7 +1,6 @@
 #include "projectiles/FXBladeSpawner.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "combat/SkillSource.h"
 #include "combat/SkillLedger.h"
@@ -9,6 +8,7 @@
 #include "data/GameDateMgr.h"
 #include "projectiles/BulletDamge.h"
 #include "projectiles/FXOrbitBlade.h"
+#include "projectiles/FXRingSpawners.h"
 
 void FX转刀旋转生成控制器::Init初始化导入信息(int num, float jc) {
   AddJn技能伤害加成 = jc;
@@ -28,12 +28,8 @@ wl::Routine FX转刀旋转生成控制器::生成携程() {
   const wl::Vec3 centre = player ? player->transform().position() : transform().position();
   const std::string skill = SkillLedger技能战绩::SourceOf(&gameObject());
   for (int i = 0; i < number生成数量; ++i) {
-    const float angle = 360.0f / static_cast<float>(number生成数量) * static_cast<float>(i) * wl::kDeg2Rad;
-    wl::GameObject* blade = nullptr;
-    PoolMgr::GetInstance().GetObj_Load委托异步加载(Prefab预制体, [&blade](wl::GameObject* g) { blade = g; });
+    wl::GameObject* blade = FX环生成器::取环成员(Prefab预制体, transform(), centre, i, number生成数量, dir间距);
     if (!blade) continue;
-    blade->transform().SetParent(&transform());
-    blade->transform().SetPosition(centre + wl::Vec3(std::cos(angle), std::sin(angle), 0) * dir间距);
     SkillSource技能来源::Mark(blade, skill);
     if (auto* orbit = blade->GetComponent<FX剑阵旋转>()) orbit->Init初始化导入信息(&gameObject());
     if (auto* carrier = blade->GetComponent<BulletDamge>()) carrier->Add技能伤害加成 = AddJn技能伤害加成;

@@ -18,17 +18,21 @@ void FX环生成器::OnDestroy() {
   EventCenter事件监听::GetInstance().RemoveEventListener<>(EventName::更新旋转武器碰撞回收, 回收监听_);
 }
 
+wl::GameObject* FX环生成器::取环成员(const std::string& prefab, wl::Transform& parent, wl::Vec3 centre, int i, int count,
+                                      float radius) {
+  wl::GameObject* member = nullptr;
+  PoolMgr::GetInstance().GetObj_Load委托异步加载(prefab, [&member](wl::GameObject* g) { member = g; });
+  if (!member) return nullptr;
+  const float angle = 360.0f / static_cast<float>(count) * static_cast<float>(i) * wl::kDeg2Rad;
+  member->transform().SetParent(&parent);
+  member->transform().SetPosition(centre + wl::Vec3(std::cos(angle), std::sin(angle), 0) * radius);
+  return member;
+}
+
 void FX环生成器::生成环() {
-  for (int i = 0; i < number生成数量; ++i) {
-    const float angle = 360.0f / static_cast<float>(number生成数量) * static_cast<float>(i) * wl::kDeg2Rad;
-    wl::GameObject* member = nullptr;
-    PoolMgr::GetInstance().GetObj_Load委托异步加载(Prefab预制体, [&member](wl::GameObject* g) { member = g; });
-    if (!member) continue;
-    member->transform().SetParent(&transform());
-    const wl::Vec3 point = transform().position() + wl::Vec3(std::cos(angle), std::sin(angle), 0) * dir间距;
-    member->transform().SetPosition(point);
-    初始化成员(member, point);
-  }
+  for (int i = 0; i < number生成数量; ++i)
+    if (wl::GameObject* member = 取环成员(Prefab预制体, transform(), transform().position(), i, number生成数量, dir间距))
+      初始化成员(member, member->transform().position());
 }
 
 void FX环生成器::碰撞回收() {

@@ -19,6 +19,10 @@ class FX环生成器 : public wl::Component {
   void Awake() override;
   void OnDestroy() override;
 
+  // Member i of a ring of `count` round centre: taken from the pool, under parent, in place.
+  static wl::GameObject* 取环成员(const std::string& prefab, wl::Transform& parent, wl::Vec3 centre, int i, int count,
+                                  float radius);
+
  protected:
   void 生成环();
   virtual void 初始化成员(wl::GameObject* member, wl::Vec3 point) = 0;
