@@ -9,13 +9,6 @@ bool ParseInt(std::string_view s, int& out) {
   return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
-// "WxH" with both sides positive and at most 16384 (what a software surface can hold).
-bool ParseSize(std::string_view s, int& w, int& h) {
-  size_t x = s.find('x');
-  if (x == std::string_view::npos) return false;
-  return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
-}
-
 bool ParseLogLevel(std::string_view s, wl::LogLevel& level) {
   if (s == "info") level = wl::LogLevel::Info;
   else if (s == "warning") level = wl::LogLevel::Warning;
@@ -33,6 +26,13 @@ bool EndsWithPng(std::string_view s) {
   return true;
 }
 }  // namespace
+
+bool ParseSize(std::string_view s, int& w, int& h) {
+  size_t x = s.find('x');
+  if (x == std::string_view::npos) return false;
+  return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
 
 const char* AppUsage() {
   return "Usage: wulin [options]\n"

@@ -2,6 +2,7 @@
 // Command line of build/bin/wulin.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -20,3 +21,5 @@ struct AppOptions {
 // Returns none and fills error for a bad command line.
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error);
 const char* AppUsage();
+// "WxH" with both sides positive and at most 16384 (what a software surface can hold).
+bool ParseSize(std::string_view s, int& w, int& h);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "app/AppOptions.h"
+#include "app/autoplay/AutoplaySkills.h"
 #include "engine/Backend.h"
 #include "engine/sdl/SdlBackend.h"
 
@@ -23,7 +25,9 @@ const char* AutoplayUsage() {
          "    --stage NAME       S1001, S1002 or S1003 (default)\n"
          "    --enemies K        target count of normal enemies (default: the stage's)\n"
          "    --headless         no window (otherwise the run is shown at real speed)\n"
-         "    --screenshot FILE  draw the last frame into the PNG FILE\n";
+         "    --screenshot FILE  draw the last frame into the PNG FILE\n"
+         "    --size WxH         its size in pixels (default 1920x1080)\n"
+         "    --skills A,B,...   start with these skill books (growth-skill names) in use, in toolbar order\n";
 }
 
 std::optional<AutoplayOptions> ParseAutoplayOptions(int argc, char** argv, std::string& error) {
@@ -58,6 +62,11 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(int argc, char** argv, std::
       ok = ParseNumber(v, o.enemies) && o.enemies >= 0;
     } else if (a == "--screenshot") {
       o.screenshot = v;
+    } else if (a == "--size") {
+      ok = ParseSize(v, o.shotWidth, o.shotHeight);
+    } else if (a == "--skills") {
+      o.skills = SplitSkillNames(std::string(v));
+      ok = !o.skills.empty();
     } else {
       error = "unknown option '" + std::string(a) + "' with --autoplay";
       return std::nullopt;

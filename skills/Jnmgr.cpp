@@ -46,3 +46,15 @@ void Jnmgr玩家技能管理器::测试查看字典信息() {
   listADD.clear();
   for (const auto& [slot, condition] : Dic触发合集) listADD.push_back(condition);
 }
+
+const char* Jnmgr玩家技能管理器::触发状态名(E_技能触发状态 state) {
+  switch (state) {
+    case E_技能触发状态::玩家站立触发: return "玩家站立触发";
+    case E_技能触发状态::玩家攻击触发: return "玩家攻击触发";
+    case E_技能触发状态::玩家受伤触发: return "玩家受伤触发";
+    case E_技能触发状态::玩家死亡触发: return "玩家死亡触发";
+    case E_技能触发状态::敌人受伤触发: return "敌人受伤触发";
+    case E_技能触发状态::敌人死亡触发: return "敌人死亡触发";
+    default: return "NULL";
+  }
+}

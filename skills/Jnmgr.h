@@ -28,6 +28,9 @@ class Jnmgr玩家技能管理器 : public MonoMgrAuoto自动挂载继承单例<J
       E_技能触发状态::玩家攻击触发, E_技能触发状态::玩家受伤触发, E_技能触发状态::敌人死亡触发,
       E_技能触发状态::敌人受伤触发, E_技能触发状态::玩家死亡触发};
 
+  // The state's name as a bound record stores it ("玩家攻击触发").
+  static const char* 触发状态名(E_技能触发状态 state);
+
   std::shared_ptr<Jninfo玩家成长技能信息> AddJninfo玩家成长技能信息;  // for inspection only
   std::map<int, 触发条件> Dic触发合集;
   std::vector<触发条件> listADD;  // copy of the registry's values for inspection

@@ -9,7 +9,9 @@
 
 #include "app/autoplay/AutoplayBackend.h"
 #include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/AutoplaySkills.h"
 #include "app/autoplay/AutoplayStats.h"
+#include "combat/SkillLedger.h"
 #include "content/StageLayout.h"
 #include "core/EventCenter.h"
 #include "core/PoolMgr.h"
@@ -26,6 +28,7 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
+#include "skills/SkillManager.h"
 #include "ui/UIManager.h"
 #include "world/SceneServices.h"
 
@@ -59,6 +62,8 @@ void StartFromNothing(uint64_t seed) {
   GameDateMgr玩家数据管理::GetInstance().is等待玩完成家天赋选取 = false;
   wl::Input::Reset();
   wl::Random::Seed(seed);
+  SkillManager技能触发管理器::GetInstance().Reset重新开始();
+  SkillLedger技能战绩::Clear();
 }
 
 class SilentConsole {
@@ -90,6 +95,7 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
   if (wl::SceneManager::LoadScene(options.stage)) {
     if (auto* spawner = EnemyMgr生成管理器::GetInstance(); spawner && options.enemies >= 0)
       spawner->范围生成普通怪物数量Num = options.enemies;
+    GiveAutoplaySkillBooks(options.skills);
     const auto frames = static_cast<uint64_t>(std::llround(options.seconds / kAutoplayFrameSeconds));
     using Clock = std::chrono::steady_clock;
     const auto period =
@@ -104,10 +110,12 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
       std::this_thread::sleep_until(deadline);
       deadline = std::max(deadline + period, Clock::now() - period);
     }
-    if (!options.screenshot.empty() && !wl::Screenshot::CaptureToPng(1920, 1080, options.screenshot))
+    if (!options.screenshot.empty() && !wl::Screenshot::CaptureToPng(options.shotWidth, options.shotHeight, options.screenshot))
       wl::Log::Error("autoplay: the screenshot could not be written: " + options.screenshot);
   }
   AutoplaySummary summary = stats.Summary();
+  for (const auto& name : options.skills) summary.skills["Skill" + name];
+  for (const auto& [name, record] : SkillLedger技能战绩::Records()) summary.skills[name] = record;
   summary.stage = options.stage;
   summary.seed = options.seed;
   summary.frames = played;

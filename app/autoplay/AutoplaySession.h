@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/AutoplaySummary.h"
 #include "engine/Backend.h"
@@ -17,6 +18,8 @@ struct AutoplayOptions {
   int enemies = -1;        // the spawner's target count of normal enemies; -1 keeps the stage's
   bool headless = false;   // RunAutoplay shows the run in a window, at real speed, unless set
   std::string screenshot;  // a PNG of the last frame, when given
+  int shotWidth = 1920, shotHeight = 1080;
+  std::vector<std::string> skills;  // skill books the hero starts with, in toolbar order
 };
 
 inline constexpr float kAutoplayFrameSeconds = 1.0f / 60.0f;

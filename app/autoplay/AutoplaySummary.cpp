@@ -40,6 +40,11 @@ std::string AutoplaySummary::ToJson(bool withTimings) const {
   j["levelup_panels_closed"] = levelUpPanelsClosed;
   j["pool_scene_mismatches"] = poolSceneMismatches;
   j["live_objects"] = liveObjects;
+  nlohmann::ordered_json skillsJson = nlohmann::ordered_json::object();
+  for (const auto& [name, r] : skills)
+    skillsJson[name] = {{"fires", r.fires},        {"damage", Rounded(r.damage, 100)}, {"heal", Rounded(r.heal, 100)},
+                        {"statuses", r.statuses}, {"most_alive", r.mostAlive}};
+  j["skills"] = skillsJson;
   if (withTimings) {
     j["frame_ms_mean"] = Rounded(frameMsMean, 1000);
     j["frame_ms_p99"] = Rounded(frameMsP99, 1000);

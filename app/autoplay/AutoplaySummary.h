@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "combat/SkillLedger.h"
+
 struct AutoplaySummary {
   std::string stage;
   uint64_t seed = 0;
@@ -24,6 +26,9 @@ struct AutoplaySummary {
   int levelUpPanelsClosed = 0;
   int poolSceneMismatches = 0;  // 0 when every enemy in play is the crowd's and no idle object is in play
   int liveObjects = 0;          // scene objects at the end, pooled ones included
+  // By skill class name: fires, damage dealt, heals, enemies put under a status, effect objects
+  // in play at most.
+  std::map<std::string, SkillRecord技能战绩> skills;
   double frameMsMean = 0;  // game logic per frame, wall-clock milliseconds
   double frameMsP99 = 0;
 
