@@ -155,7 +155,8 @@ wl::Routine Skill无双乱舞::触发携程(std::shared_ptr<Skill无双乱舞> s
         pm->Player_显示控制器->LookAt玩家朝向目标(self->GetFirdir方向向量().xy());
       if (E && pm) pm->gameObject().transform().SetPosition(At(E->transform().position()));
       if (E) SkillLedger技能战绩::HitFrom(range.get(), E.get(), E_Damge伤害类型::法术伤害, self->AddJn技能伤害加成());
-      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      // A kill may already have taken the entry out (its collider leaves the range).
+      if (i < list.size() && list[i] == E) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
   if (range) PoolMgr::GetInstance().PushObject(range.get());

@@ -28,7 +28,8 @@ constexpr float kFallbackReach = 1.5f;
 wl::Vec2 Perpendicular(wl::Vec2 v) { return {-v.y, v.x}; }
 }  // namespace
 
-AutoplayBot::AutoplayBot(uint64_t seed, wl::Vec2 walkHalf) : rng_(seed), walkHalf_(walkHalf) {
+AutoplayBot::AutoplayBot(uint64_t seed, wl::Vec2 walkHalf, bool standsStill)
+    : rng_(seed), standsStill_(standsStill), walkHalf_(walkHalf) {
   nextJump_ = rng_.Range(120, 360);
 }
 
@@ -37,11 +38,16 @@ void AutoplayBot::Feed() {
   if (panels_.Feed() || wl::Time::timeScale() == 0) return;
   if (!player_) player_ = wl::GameObject::FindWithTag("Player");
   if (!player_) return;
+  auto& events = EventCenter事件监听::GetInstance();
+  if (standsStill_ && frame_ % kStandEveryFrames >= kStandEveryFrames - kStandFrames) {
+    if (!(sent_ == wl::Vec2{})) events.EventTrigger事件触发<wl::Vec2>(EventName::PlayerMove_by移动摇杆移动方法, wl::Vec2{});
+    sent_ = {};
+    return;
+  }
   const wl::Vec2 at = player_->transform().position().xy();
   const Surroundings s = Look(at);
   wl::Vec2 want = Unstick(at, (Choose(at, s) + KeepOffBorder(at)).Normalized());
 
-  auto& events = EventCenter事件监听::GetInstance();
   if (!(want == sent_)) {
     events.EventTrigger事件触发<wl::Vec2>(EventName::PlayerMove_by移动摇杆移动方法, want);
     sent_ = want;

@@ -14,8 +14,9 @@
 
 class AutoplayBot {
  public:
-  // walkHalf: half the size of the walkable ground, centred on the origin.
-  AutoplayBot(uint64_t seed, wl::Vec2 walkHalf);
+  // walkHalf: half the size of the walkable ground, centred on the origin. standsStill: every
+  // 30 s it stands for a few seconds, long enough for the stand trigger and to be hit.
+  AutoplayBot(uint64_t seed, wl::Vec2 walkHalf, bool standsStill = false);
 
   // Once per frame, in the input step.
   void Feed();
@@ -35,7 +36,10 @@ class AutoplayBot {
   float AttackReach() const;
   static float HealthFraction();
 
+  static constexpr int kStandEveryFrames = 1800, kStandFrames = 200;
+
   wl::Rng rng_;
+  bool standsStill_ = false;
   wl::Vec2 walkHalf_;
   AutoplayPanels panels_;
   wl::Ref<wl::GameObject> player_;

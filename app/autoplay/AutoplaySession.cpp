@@ -83,7 +83,7 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
   StartFromNothing(options.seed);
 
   const StageLayout* layout = FindStageLayout(options.stage);
-  AutoplayBot bot(options.seed, layout ? layout->WalkHalf() : wl::Vec2{20, 20});
+  AutoplayBot bot(options.seed, layout ? layout->WalkHalf() : wl::Vec2{20, 20}, !options.skills.empty());
   const bool realTime = platform != nullptr;
   if (!platform) platform = std::make_unique<wl::HeadlessBackend>();
   auto backend = std::make_unique<AutoplayBackend>(std::move(platform), [&bot] { bot.Feed(); });
