@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -17,7 +13,6 @@
 #include "tests/support/EngineTest.h"
 
 using namespace wl;
-namespace fs = std::filesystem;
 
 namespace {
 struct WavFormat {
@@ -59,23 +54,8 @@ std::string ToneWav(const WavFormat& f, float seconds) {
 
 class AudioClipTest : public wl::test::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    savedRoot_ = Resources::AssetRoot();
-    dir_ = fs::temp_directory_path() /
-           ("wulin-audio-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_ / "sfx");
-    Resources::SetAssetRoot(dir_.string());
-  }
-  void TearDown() override {
-    Resources::SetAssetRoot(savedRoot_);
-    fs::remove_all(dir_);
-  }
-  void Write(const std::string& file, const std::string& bytes) {
-    std::ofstream(dir_ / file, std::ios::binary) << bytes;
-  }
-  fs::path dir_;
-  std::string savedRoot_;
+  void Write(const std::string& file, const std::string& bytes) { assets_.Write(file, bytes); }
+  wl::test::ScratchAssetFolder assets_;
 };
 }  // namespace
 

@@ -159,8 +159,9 @@ TEST_F(TextTest, WulinFontChoosesTheFaceAndANameThatIsNoFileIsReported) {
   std::string found;
   int index = 0;
   ASSERT_TRUE(Font::FindDefaultFontFile(found, index));
-  const auto copy = std::filesystem::temp_directory_path() / "wulin_font_test.ttc";
-  std::filesystem::copy_file(found, copy, std::filesystem::copy_options::overwrite_existing);
+  ScratchFolder folder;
+  const std::filesystem::path copy = folder.File("wulin_font_test.ttc");
+  std::filesystem::copy_file(found, copy);
   ::setenv("WULIN_FONT", copy.c_str(), 1);
   std::string chosen;
   EXPECT_TRUE(Font::FindDefaultFontFile(chosen, index));
@@ -173,7 +174,6 @@ TEST_F(TextTest, WulinFontChoosesTheFaceAndANameThatIsNoFileIsReported) {
   EXPECT_TRUE(log.Contains("WULIN_FONT", LogLevel::Error));
   if (saved.empty()) ::unsetenv("WULIN_FONT");
   else ::setenv("WULIN_FONT", saved.c_str(), 1);
-  std::filesystem::remove(copy);
 }
 
 }  // namespace

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
-#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "tests/engine/render/RenderTestScene.h"
@@ -15,28 +12,11 @@
 namespace wl::test {
 namespace {
 
-// Points the asset folder at a fresh temporary one for one test.
-class TempAssets {
- public:
-  TempAssets() : saved_(Resources::AssetRoot()) {
-    dir_ = std::filesystem::temp_directory_path() / ("wulin_texture_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_ / "美术资源");
-    Resources::SetAssetRoot(dir_.string());
-  }
-  ~TempAssets() {
-    Resources::SetAssetRoot(saved_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::string File(const std::string& rel) const { return (dir_ / rel).string(); }
-
- private:
-  std::string saved_;
-  std::filesystem::path dir_;
-};
 using TextureTest = wl::test::EngineTest;
 
 TEST_F(TextureTest, LoadsPngByResourcePathWithoutADisplay) {
-  TempAssets assets;
+  ScratchAssetFolder assets;
+  std::filesystem::create_directories(assets.File("美术资源"));
   Bitmap picture{3, 2, {kRed, kGreen, kBlue, kWhite, 0x80FFFFFFu, 0u}};
   ASSERT_TRUE(picture.SavePng(assets.File("美术资源/小图.png")));
   auto t = Resources::Load<Texture>("美术资源/小图");
@@ -52,8 +32,8 @@ TEST_F(TextureTest, LoadsPngByResourcePathWithoutADisplay) {
 }
 
 TEST_F(TextureTest, BrokenFilesLogAnErrorAndGiveNone) {
-  TempAssets assets;
-  ASSERT_TRUE(Device::WriteAllText(assets.File("美术资源/坏图.png"), "not a png"));
+  ScratchAssetFolder assets;
+  assets.Write("美术资源/坏图.png", "not a png");
   LogCapture log;
   EXPECT_EQ(Resources::Load<Texture>("美术资源/坏图"), nullptr);
   EXPECT_TRUE(log.Contains("美术资源/坏图", LogLevel::Error));
