@@ -1,7 +1,6 @@
 #include "content/EnemyPrefabs.h"
 
 #include "content/FigureScale.h"
-#include "content/StageDepthSort.h"
 #include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
 #include "enemies/Agent.h"
@@ -15,6 +14,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "world/StageDepthSort.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/SeeThroughObstacle.h"
-#include "content/StageDepthSort.h"
 #include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
 #include "enemies/Obstacled.h"
@@ -14,6 +12,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "world/SeeThroughObstacle.h"
+#include "world/StageDepthSort.h"
 
 namespace {
 

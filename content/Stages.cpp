@@ -10,7 +10,6 @@
 #include "content/MapGround.h"
 #include "content/MapObstacles.h"
 #include "content/PlayerPrefab.h"
-#include "content/StageDepthSort.h"
 #include "content/StageLayout.h"
 #include "core/TypeName.h"
 #include "enemies/EnemyMgr.h"
@@ -26,6 +25,7 @@
 #include "world/CameraManger.h"
 #include "world/Load.h"
 #include "world/MiniMapCameraManger.h"
+#include "world/StageDepthSort.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "combat/PlayerManger.h"
 #include "content/Content.h"
 #include "content/MapObstacles.h"
-#include "content/StageDepthSort.h"
 #include "content/StageLayout.h"
 #include "core/EventCenter.h"
 #include "core/PoolMgr.h"
@@ -33,6 +32,7 @@
 #include "ui/UIManager.h"
 #include "world/CameraManger.h"
 #include "world/MiniMapCameraManger.h"
+#include "world/StageDepthSort.h"
 
 namespace {
 

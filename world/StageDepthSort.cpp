@@ -1,4 +1,4 @@
-#include "content/StageDepthSort.h"
+#include "world/StageDepthSort.h"
 
 #include "enemies/Agent.h"
 #include "enemies/RVOManager.h"

@@ -1,4 +1,4 @@
-#include "content/SeeThroughObstacle.h"
+#include "world/SeeThroughObstacle.h"
 
 #include "engine/render/SpriteRenderer.h"
 
