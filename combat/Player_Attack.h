@@ -1,10 +1,10 @@
 #pragma once
 // The automatic attack: every interval it attacks by the kind of the worn main weapon — a melee
 // blow on the nearest enemy in range, a volley of arrows, or a fan of fireballs or knives.
-#include <functional>
 #include <string>
 
 #include "combat/RangeAttack.h"
+#include "core/Action.h"
 #include "core/ResourcePaths.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -21,8 +21,9 @@ class Player_Attack战斗管理器 : public wl::Component {
   std::string Path_JF飓风特效 = ResourcePaths::kJF飓风特效;
   static constexpr float k弹道速度 = 4.5f;
 
-  // Plays an attack sound; the music manager sets this when it exists. Unset, attacks are silent.
-  inline static std::function<void(E_MusicName)> Play攻击音效;
+  // Plays an attack sound; the music manager sets this when it exists. Unset (or its owner
+  // destroyed), attacks are silent.
+  inline static Action<E_MusicName> Play攻击音效;
 
   wl::Ref<::Range攻击范围> Range攻击范围;
   bool isAttack正在攻击中 = false;

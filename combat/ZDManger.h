@@ -7,6 +7,7 @@
 #include "combat/DamageInfo.h"
 #include "combat/Player_Date.h"
 #include "combat/Zb_Date.h"
+#include "core/Action.h"
 #include "core/MonoMgrAuoto.h"
 #include "engine/GameObject.h"
 
@@ -18,7 +19,8 @@ class ZDManger玩家战斗数据控制器 : public MonoMgrAuoto自动挂载继�
 
   // Shows the death panel on the top layer; the panel (which pauses the game as it opens) sets
   // this when it exists. Unset, a death is only logged.
-  inline static std::function<void()> Show死亡面板;
+  // Bound to a scene object, it is dropped when that object is destroyed.
+  inline static Action<> Show死亡面板;
   // The worn-equipment totals; the equipping manager sets this when it exists. Unset, the
   // player fights with its base attributes.
   inline static std::function<Zb_Date角色装备加成_合计信息()> Get装备加成合计;

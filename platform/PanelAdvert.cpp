@@ -14,7 +14,7 @@
 void PanelAdvert激励视频面板::Awake() {
   BaseUI基类::Awake();
   ShowMe();
-  if (auto* close = GetControlUIZJ组件<wl::Button>("btn关闭")) close->onClick.AddListener([this] { 结束播放(false); });
+  if (auto* close = GetControlUIZJ组件<wl::Button>("btn关闭")) close->onClick.AddListener({this, [this] { 结束播放(false); }});
 }
 
 void PanelAdvert激励视频面板::Play播放(float seconds, FinishedHandler finished) {

@@ -26,9 +26,9 @@ float Cell随机成长技能::Get技能价格(float lv) { return 1.5f * std::pow
 
 void Cell随机成长技能::Awake() {
   BaseUI基类::Awake();
-  if (auto* buy = GetControlUIZJ组件<wl::Button>("btn选择")) buy->onClick.AddListener([this] { 点击购买技能方法(); });
-  if (auto* redraw = GetControlUIZJ组件<wl::Button>("btn切换")) redraw->onClick.AddListener([this] { 点击再次随机方法(); });
-  if (auto* lock = GetControlUIZJ组件<wl::Button>("btn锁定")) lock->onClick.AddListener([this] { 点击锁定技能方法(); });
+  if (auto* buy = GetControlUIZJ组件<wl::Button>("btn选择")) buy->onClick.AddListener({this, &Cell随机成长技能::点击购买技能方法});
+  if (auto* redraw = GetControlUIZJ组件<wl::Button>("btn切换")) redraw->onClick.AddListener({this, &Cell随机成长技能::点击再次随机方法});
+  if (auto* lock = GetControlUIZJ组件<wl::Button>("btn锁定")) lock->onClick.AddListener({this, &Cell随机成长技能::点击锁定技能方法});
 }
 
 // A card taken from the pool is a new card: it may be re-drawn once again.

@@ -10,10 +10,10 @@
 
 void PanelJn玩家天赋技能成长::Start() {
   if (auto* exit = GetControlUIZJ组件<wl::Button>("Exit退出按钮"))
-    exit->onClick.AddListener([this] {
+    exit->onClick.AddListener({this, [this] {
       UIManager::GetInstance().HidePanel销毁面板(TypeName<PanelJn玩家天赋技能成长>(), true);
       StopAllCoroutines();
-    });
+    }});
   const auto& table = GameDateMgr玩家数据管理::GetInstance().Get_PlayerJninfo玩家成长技能信息().list_info;
   if (table.empty()) {
     wl::Log::Error("数据异常");

@@ -65,8 +65,8 @@ void PanelWJ随机成长技能面板::Start() {
   ShowMe();
   auto& data = GameDateMgr玩家数据管理::GetInstance();
   data.ZT_Game_开始or暂停游戏方法(0);
-  if (auto* one = GetControlUIZJ组件<wl::Button>("BtnOne")) one->onClick.AddListener([this] { 关闭面板执行(); });
-  if (auto* all = GetControlUIZJ组件<wl::Button>("BtnAll")) all->onClick.AddListener([this] { 点击广告全部学习(); });
+  if (auto* one = GetControlUIZJ组件<wl::Button>("BtnOne")) one->onClick.AddListener({this, &PanelWJ随机成长技能面板::关闭面板执行});
+  if (auto* all = GetControlUIZJ组件<wl::Button>("BtnAll")) all->onClick.AddListener({this, &PanelWJ随机成长技能面板::点击广告全部学习});
   if (auto* list = GetControlUIZJ组件<wl::Button>("Btn技能总览"))
     list->onClick.AddListener([] { UIManager::GetInstance().ShowPanel显示<PanelJn玩家天赋技能成长>(); });
   if (auto* merit = GetControlUIZJ组件<wl::TextGraphic>("Text功勋"))

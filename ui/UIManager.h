@@ -9,6 +9,7 @@
 #include "core/ResMgr.h"
 #include "core/TypeName.h"
 #include "engine/GameObject.h"
+#include "engine/Listener.h"
 #include "engine/Object.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
@@ -18,7 +19,8 @@
 
 class UIManager : public BaseManager<UIManager> {
  public:
-  using PointerCallback = std::function<void(wl::PointerEventData&)>;
+  // Give the callback its owner ({this, [this](wl::PointerEventData& e) { ... }}) so it dies with it.
+  using PointerCallback = wl::Listener<wl::PointerEventData&>;
 
   // Shows the panel of type T, loading it (a frame or more later) if it is not open. The
   // callback gets the panel once it exists; a registered panel is handed over at once, with its

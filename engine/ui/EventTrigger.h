@@ -1,11 +1,12 @@
 #pragma once
 // Relays the pointer events of its object to callbacks added per event kind; several callbacks
-// per kind run in the order added.
-#include <functional>
+// per kind run in the order added. A callback owned by a scene object ({this, [this](auto& e) { ... }})
+// is dropped once that object is destroyed.
 #include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Listener.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace wl {
@@ -21,7 +22,7 @@ class EventTrigger : public Component,
                      public IEndDragHandler,
                      public IScrollHandler {
  public:
-  using Callback = std::function<void(PointerEventData&)>;
+  using Callback = Listener<PointerEventData&>;
   void AddListener(PointerEventType type, Callback callback);
   int listenerCount(PointerEventType type) const;
 
@@ -37,6 +38,7 @@ class EventTrigger : public Component,
 
  private:
   void Run(PointerEventType type, PointerEventData& e);
+  void DropExpired();
   std::vector<std::pair<PointerEventType, Callback>> entries_;
 };
 
