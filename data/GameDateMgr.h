@@ -3,8 +3,8 @@
 // data folder. Awards experience and merit, runs the level-up routine, pauses and resumes game
 // time and quits. Other code reads and changes the records in place and calls
 // SaveWJ保存玩家存档方法 when something worth keeping changed.
-#include <functional>
 
+#include "core/Action.h"
 #include "core/BaseManager.h"
 #include "data/Dateinfo.h"
 #include "data/PlayerJninfo.h"
@@ -23,8 +23,8 @@ class GameDateMgr玩家数据管理 : public BaseManager<GameDateMgr玩家数据
   bool is等待玩完成家天赋选取 = false;
 
   // Opens the level-up choice on the middle layer; the choice's panel layout sets this when it
-  // is registered. Unset, a level-up only counts.
-  inline static std::function<void()> Show成长技能面板;
+  // is registered. Unset (or its owner destroyed), a level-up only counts.
+  inline static Action<> Show成长技能面板;
 
   // Subscribes the two award events (once, however often it runs), loads the four records
   // and saves them, so missing files exist from then on.
