@@ -30,6 +30,7 @@ class ListenerLifetimeTest : public CoreFixture {
   void TearDown() override {
     sharedList.Clear();
     hook = nullptr;
+    CoreFixture::TearDown();
   }
   Listening* Make(const std::string& name) {
     auto* l = wl::GameObject::Create(name)->AddComponent<Listening>();
@@ -69,7 +70,9 @@ TEST_F(ListenerLifetimeTest, ADestroyedSubscriberIsNeverCalledAgain) {
   };
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.what);
-    SetUp();
+    RestartScene();
+    sharedList.Clear();
+    hook = nullptr;
     log.clear();
     Listening* gone = Make("gone");
     Listening* stays = Make("stays");
@@ -88,7 +91,6 @@ TEST_F(ListenerLifetimeTest, ADestroyedSubscriberIsNeverCalledAgain) {
     if (kind.list) {
       EXPECT_FALSE(log.empty()) << "the live subscriber keeps hearing";
     }
-    TearDown();
   }
 }
 

@@ -78,6 +78,5 @@ TEST_F(UIEventTest, APanelDestroyedWithoutUnsubscribingIsNeverCalledAgain) {
     Click(kCentre);
     Click(kCentre);
     EXPECT_EQ(log, (std::vector<std::string>{"stays", "stays"}));
-    TearDown();
   }
 }
