@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
 #include "content/AdvertPanel.h"
+#include "content/DeathPanel.h"
 #include "content/DropPrefabs.h"
 #include "content/EffectPrefabs.h"
 #include "content/EnemyPrefabs.h"
 #include "content/LevelUpPanels.h"
 #include "content/LoadingTemplates.h"
+#include "content/PausePanels.h"
 #include "content/PlayerPrefab.h"
 #include "content/ProjectilePrefabs.h"
 #include "content/Stages.h"
@@ -18,6 +20,8 @@ void RegisterContent() {
   RegisterEnemyPrefabs();
   RegisterLevelUpPanels();
   RegisterAdvertPanel();
+  RegisterDeathPanel();
+  RegisterPausePanels();
   RegisterPlayerPrefab();
   RegisterTextPrefabs();
   RegisterProjectilePrefabs();

@@ -24,7 +24,9 @@
 #include "ui/UIManager.h"
 #include "world/CameraManger.h"
 #include "world/Load.h"
+#include "world/MapManger.h"
 #include "world/MiniMapCameraManger.h"
+#include "world/PauseKey.h"
 #include "world/StageDepthSort.h"
 
 namespace {
@@ -73,6 +75,7 @@ void BuildManagers(const StageLayout& stage) {
   AddManager<ZBmgr装备管理器>(holder);
   AddManager<ItemPush物品丢弃管理器Mgr>(holder);
   AddManager<Jnmgr玩家技能管理器>(holder);
+  holder->AddComponent<PauseKey暂停按键>();
 }
 
 void BuildStage(const StageLayout& stage) {
@@ -80,6 +83,7 @@ void BuildStage(const StageLayout& stage) {
   UIManager::GetInstance().Get_UI_layerFather(E_UI显示层::Top高层);  // canvas and input dispatcher
 
   wl::GameObject* map = wl::GameObject::Create("Map");
+  map->AddComponent<MapManger>();
   wl::SpriteRenderer* ground = BuildMapGround(stage, map);
   BuildMapObstacles(stage, map);
   BuildCameras(stage, ground);
@@ -90,6 +94,10 @@ void BuildStage(const StageLayout& stage) {
 }
 
 }  // namespace
+
+void BuildStageScene(const std::string& name) {
+  if (const StageLayout* stage = FindStageLayout(name)) BuildStage(*stage);
+}
 
 void RegisterStages() {
   for (const StageLayout& stage : StageLayouts())

@@ -51,6 +51,13 @@ void GameDateMgr玩家数据管理::RemoveP1ayerInfo删除玩家存档() {
   wl::Device::DeleteFile(json.Get存档文件地址<PlayerJninfo玩家成长技能信息>(kSaveFolder));
 }
 
+void GameDateMgr玩家数据管理::Restart删除角色重新开始() {
+  RemoveP1ayerInfo删除玩家存档();
+  _Playerinfo = {};
+  _Playerinfo玩家拥有的物品信息 = {};
+  _PlayerJninfo玩家成长技能信息 = {};
+}
+
 void GameDateMgr玩家数据管理::ZT_Game_开始or暂停游戏方法(int T) {
   auto& crowd = RVO::RVO动态避障器管理器Mgr::Instance();
   if (T == 0) {

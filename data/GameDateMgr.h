@@ -32,6 +32,9 @@ class GameDateMgr玩家数据管理 : public BaseManager<GameDateMgr玩家数据
   void SaveWJ保存玩家存档方法();
   // Deletes the character's three files; the permanent file and the records in memory stay.
   void RemoveP1ayerInfo删除玩家存档();
+  // A restart: the character's files are deleted and its records in memory start anew too, so
+  // a save before the next stage has loaded cannot write the old character back.
+  void Restart删除角色重新开始();
   // 0 pauses; anything else resumes at the chosen game speed.
   void ZT_Game_开始or暂停游戏方法(int T);
   void TC_Game_Exit_退出游戏方法();

@@ -23,7 +23,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -43,23 +42,6 @@ void Bar(GameObject* parent, Vec2 centre, const std::string& fillArt, Color fall
          const std::string& caption) {
   kit::Bar("Bar", parent, centre, {420, 40}, fillArt, fallback, amount);
   kit::Text("Text", parent, centre, {420, 40}, caption, 26, Color::white);
-}
-
-Slider* MakeSlider(GameObject* parent, Vec2 centre, float value) {
-  Image* track = kit::Picture("Slider", parent, centre, {420, 28}, ResourcePaths::kBar底, Color::FromHex("#3A302A"));
-  auto* slider = track->gameObject().AddComponent<Slider>();
-  auto* area = kit::Node("Area", &track->gameObject(), {0, 0}, {0, 0});
-  area->StretchToParent();
-  Image* fill =
-      kit::Picture("Fill", &area->gameObject(), {0, 0}, {0, 0}, ResourcePaths::kBar经验条, Color::FromHex("#4FA3E0"));
-  fill->rectTransform().SetAnchors({0, 0}, {0, 1});
-  fill->raycastTarget = false;
-  Image* handle = kit::Picture("Handle", &area->gameObject(), {0, 0}, {56, 56}, ResourcePaths::kButton圆钮, kPaper);
-  slider->SetFillRect(&fill->rectTransform());
-  slider->SetHandleRect(&handle->rectTransform());
-  slider->SetTargetGraphic(handle);
-  slider->SetValue(value);
-  return slider;
 }
 
 Toggle* MakeToggle(const std::string& name, GameObject* parent, Vec2 centre, const std::string& caption,
@@ -144,7 +126,7 @@ void BuildGallery() {
   Bar(p, {-500, 50}, ResourcePaths::kBar血条, Color::FromHex("#D33C2F"), 0.65f, "气血 65%");
   Bar(p, {-500, -20}, ResourcePaths::kBar经验条, Color::FromHex("#4FA3E0"), 0.3f, "经验 30%");
   kit::Text<Label>("Text", p, {-780, -100}, {140, 50}, "音量", 30, kInk, TextAlignment::MiddleLeft);
-  MakeSlider(p, {-460, -100}, 0.4f);
+  kit::Slider("Slider", p, {-460, -100}, {420, 28}, Color::FromHex("#4FA3E0"), kPaper, 0.4f);
 
   // Radial cooldown over a round button.
   Image* dash = kit::Picture("Dash", p, {-640, -260}, {160, 160}, ResourcePaths::kButton圆钮, kGold);

@@ -5,9 +5,10 @@
 #include "core/TimerManager.h"
 #include "ui/UIManager.h"
 
-void ClearSceneServices() {
+void ClearSceneServices(const std::function<void()>& beforeEvents) {
   TimerManager::GetInstance().Clear_Time_Interval();
   PoolMgr::GetInstance().ClearAll清空缓存池();
   UIManager::GetInstance().OnDestroy清空面板销毁所有面板();
+  if (beforeEvents) beforeEvents();
   EventCenter事件监听::GetInstance().ClearAll清空所有事件();
 }

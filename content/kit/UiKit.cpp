@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 namespace kit {
 
@@ -62,6 +63,24 @@ wl::Image* Bar(const std::string& name, wl::GameObject* parent, wl::Vec2 centre,
   fill->SetFillAmount(amount);
   fill->raycastTarget = false;
   return fill;
+}
+
+wl::Slider* Slider(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size, wl::Color fill,
+                   wl::Color handle, float value) {
+  wl::Image* track = Picture(name, parent, centre, size, ResourcePaths::kBar底, kTrackFallback);
+  auto* slider = track->gameObject().AddComponent<wl::Slider>();
+  auto* area = Node("Area", &track->gameObject(), {0, 0}, {0, 0});
+  area->StretchToParent();
+  wl::Image* bar = Picture("Fill", &area->gameObject(), {0, 0}, {0, 0}, ResourcePaths::kBar经验条, fill);
+  bar->rectTransform().SetAnchors({0, 0}, {0, 1});
+  bar->raycastTarget = false;
+  const float knob = size.y * 2;
+  wl::Image* knobImage = Picture("Handle", &area->gameObject(), {0, 0}, {knob, knob}, ResourcePaths::kButton圆钮, handle);
+  slider->SetFillRect(&bar->rectTransform());
+  slider->SetHandleRect(&knobImage->rectTransform());
+  slider->SetTargetGraphic(knobImage);
+  slider->SetValueWithoutNotify(value);
+  return slider;
 }
 
 }  // namespace kit

@@ -15,6 +15,7 @@
 namespace wl {
 class Button;
 class Image;
+class Slider;
 }  // namespace wl
 
 namespace kit {
@@ -61,5 +62,10 @@ wl::Button* IconButton(const std::string& name, wl::GameObject* parent, wl::Vec2
 // `amount` of its length from the left. Neither catches taps. Returns the fill.
 wl::Image* Bar(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size,
                const std::string& fillArt, wl::Color fillFallback, float amount);
+
+// A horizontal slider: the track (named name, with the dark bar art), the fill from the left
+// and a round handle, its value set without telling anyone.
+wl::Slider* Slider(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size, wl::Color fill,
+                   wl::Color handle, float value);
 
 }  // namespace kit
