@@ -4,6 +4,7 @@
 
 #include "combat/ZDManger.h"
 #include "content/Stages.h"
+#include "content/kit/Palette.h"
 #include "content/kit/UiKit.h"
 #include "core/ResourcePaths.h"
 #include "data/GameDateMgr.h"
@@ -16,14 +17,9 @@
 
 namespace {
 using namespace wl;
+using namespace kit::palette;
 
 const std::string kName = "PanelSW死亡提示面板";
-
-const Color kInk = Color::FromHex("#1E1A17");
-const Color kPaper = Color::FromHex("#F2E6CC");
-const Color kCinnabar = Color::FromHex("#A8322A");
-const Color kGold = Color::FromHex("#E8B84A");
-const Color kJade = Color::FromHex("#3F8F6B");
 
 void MakeButton(const std::string& name, GameObject* parent, Vec2 centre, const std::string& art, Color fallback,
                 const std::string& caption) {
@@ -33,11 +29,8 @@ void MakeButton(const std::string& name, GameObject* parent, Vec2 centre, const 
 // A red veil over the stage, the verdict, the revive through an advert and the restart, whose
 // confirmation box lies over the buttons when asked for.
 GameObject* BuildDeathPanel() {
-  GameObject* root = &kit::Node(kName)->gameObject();
-  kit::Paint(root, "", Color(0.25f, 0, 0, 0.7f));
-  Image* frame = kit::Picture("Frame", root, {0, 0}, {1100, 640}, ResourcePaths::kPanel面板_墨, kInk, 48);
-  GameObject* f = &frame->gameObject();
-  kit::Text("Title", f, {0, 210}, {900, 110}, "胜败乃兵家常事", 80, kCinnabar);
+  GameObject* f = kit::Window(kName, Color(0.25f, 0, 0, 0.7f), {1100, 640}, {"胜败乃兵家常事", 80, kCinnabar});
+  GameObject* root = f->parent();
   kit::Text("Text说明", f, {0, 90}, {960, 90}, "少侠请重新来过:看一段广告原地复活,或重新开始新的角色。", 34, kPaper);
   kit::Text("Text永久", f, {0, 20}, {960, 60}, "(重新开始后,每一次阵亡都会化为新角色的气血加成)", 28,
             kGold.WithAlpha(0.8f));

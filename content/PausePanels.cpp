@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Stages.h"
+#include "content/kit/Palette.h"
 #include "content/kit/UiKit.h"
 #include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
@@ -16,17 +17,11 @@
 
 namespace {
 using namespace wl;
+using namespace kit::palette;
 
 const std::string kPanels = "UI_Panel_所有UI面板/";
 const std::string kPause = "PanelZT游戏暂停面板";
 const std::string kSettings = "PanelSZ设置面板";
-
-const Color kInk = Color::FromHex("#1E1A17");
-const Color kPaper = Color::FromHex("#F2E6CC");
-const Color kCinnabar = Color::FromHex("#A8322A");
-const Color kGold = Color::FromHex("#E8B84A");
-const Color kJade = Color::FromHex("#3F8F6B");
-const Color kWater = Color::FromHex("#4FA3E0");
 
 constexpr Vec2 kSliderSize{400, 26};
 
@@ -45,11 +40,8 @@ void MakeButton(const std::string& name, GameObject* parent, Vec2 centre, Vec2 s
 // Sound and view on the left, the advanced settings on the right, the advert rewards and the
 // links under them, and along the bottom the ways out.
 GameObject* BuildPausePanel() {
-  GameObject* root = &kit::Node(kPause)->gameObject();
-  kit::Paint(root, "", Color(0, 0, 0, 0.6f));  // dims the frozen stage and catches stray taps
-  Image* frame = kit::Picture("Frame", root, {0, 0}, {1700, 980}, ResourcePaths::kPanel面板_墨, kInk, 48);
-  GameObject* f = &frame->gameObject();
-  kit::Text("Title", f, {0, 430}, {800, 80}, "暂停 · 设置", 60, kGold);
+  GameObject* f = kit::Window(kPause, Color(0, 0, 0, 0.6f), {1700, 980}, {"暂停 · 设置", 60, kGold});
+  GameObject* root = f->parent();
 
   kit::Text("Title声音", f, {-420, 340}, {700, 56}, "声音与画面", 40, kGold);
   SliderRow("背景音量Slider滑动条", f, {-420, 260}, "背景音量");
@@ -83,11 +75,8 @@ GameObject* BuildPausePanel() {
 }
 
 GameObject* BuildSettingsPanel() {
-  GameObject* root = &kit::Node(kSettings)->gameObject();
-  kit::Paint(root, "", Color(0, 0, 0, 0.6f));
-  Image* frame = kit::Picture("Frame", root, {0, 0}, {900, 760}, ResourcePaths::kPanel面板_墨, kInk, 48);
-  GameObject* f = &frame->gameObject();
-  kit::Text("Title", f, {0, 320}, {600, 70}, "设置", 56, kGold);
+  GameObject* f = kit::Window(kSettings, Color(0, 0, 0, 0.6f), {900, 760}, {"设置", 56, kGold});
+  GameObject* root = f->parent();
   auto* panel = root->AddComponent<PanelSZ设置面板>();
   panel->ylSlider = SliderRow("ylSlider", f, {0, 220}, "背景音量");
   panel->yxSlider = SliderRow("yxSlider", f, {0, 140}, "音效音量");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "combat/TipsMgr.h"
 #include "combat/ZDManger.h"
@@ -127,12 +128,18 @@ void PanelZT游戏暂停面板::游戏论坛() {
   Tip("进入游戏论坛主页!");
 }
 
-void PanelZT游戏暂停面板::功勋奖励() {
+void PanelZT游戏暂停面板::广告奖励(std::function<void()> reward) {
   is广告等待中不可以关闭 = 1;
   wl::Ref<PanelZT游戏暂停面板> self = this;
-  AdMgr广告加载管理器::GetInstance().GetAdd添加横屏激励广告加载([self] {
+  AdMgr广告加载管理器::GetInstance().GetAdd添加横屏激励广告加载([self, reward = std::move(reward)] {
     if (!self) return;
     self->is广告等待中不可以关闭 = 0;
+    reward();
+  });
+}
+
+void PanelZT游戏暂停面板::功勋奖励() {
+  广告奖励([] {
     auto& data = Data();
     data.GetChangegx杀敌功勋点方法(k功勋奖励);
     const Playerinfo& p = data.Playerinfo();
@@ -145,11 +152,7 @@ void PanelZT游戏暂停面板::功勋奖励() {
 }
 
 void PanelZT游戏暂停面板::自动拾取() {
-  is广告等待中不可以关闭 = 1;
-  wl::Ref<PanelZT游戏暂停面板> self = this;
-  AdMgr广告加载管理器::GetInstance().GetAdd添加横屏激励广告加载([self] {
-    if (!self) return;
-    self->is广告等待中不可以关闭 = 0;
+  广告奖励([] {
     Save().issq拾取物概率加成 += k拾取奖励;
     Tip("开启自动拾取成功!");
   });

@@ -4,6 +4,7 @@
 // two advert rewards (merit with a chance of equipment, a better automatic pickup), deleting
 // the character after three presses, a position reset for a stuck hero, the players' chat
 // group and forum, and the exit. Every setting takes effect at once; closing saves them.
+#include <functional>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -43,6 +44,9 @@ class PanelZT游戏暂停面板 : public BaseUI基类 {
   void 怪物数量加成(float v);
 
  private:
+  // Marks an advert pending and asks for one; the reward runs once it is watched, while this
+  // screen still exists.
+  void 广告奖励(std::function<void()> reward);
   void 显示当前设置();
   void 关闭();
 

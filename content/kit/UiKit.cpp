@@ -1,5 +1,6 @@
 #include "content/kit/UiKit.h"
 
+#include "content/kit/Palette.h"
 #include "core/ResourcePaths.h"
 #include "engine/Resources.h"
 #include "engine/render/Texture.h"
@@ -63,6 +64,16 @@ wl::Image* Bar(const std::string& name, wl::GameObject* parent, wl::Vec2 centre,
   fill->SetFillAmount(amount);
   fill->raycastTarget = false;
   return fill;
+}
+
+wl::GameObject* Window(const std::string& name, wl::Color veil, wl::Vec2 size, const Caption& title) {
+  wl::GameObject* root = &Node(name)->gameObject();
+  Paint(root, "", veil);
+  wl::GameObject* frame =
+      &Picture("Frame", root, {0, 0}, size, ResourcePaths::kPanel面板_墨, palette::kInk, 48)->gameObject();
+  Text("Title", frame, {0, size.y / 2 - title.fontSize - 10}, {size.x - 200, title.fontSize + 30}, title.text,
+       title.fontSize, title.color);
+  return frame;
 }
 
 wl::Slider* Slider(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size, wl::Color fill,

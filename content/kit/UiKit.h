@@ -63,6 +63,11 @@ wl::Button* IconButton(const std::string& name, wl::GameObject* parent, wl::Vec2
 wl::Image* Bar(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size,
                const std::string& fillArt, wl::Color fillFallback, float amount);
 
+// A screen over the stage: a veil of that colour over everything (it catches stray taps) and in
+// the middle an ink frame "Frame" of that size with its "Title" along the top. Returns the
+// frame; the screen's root is its parent.
+wl::GameObject* Window(const std::string& name, wl::Color veil, wl::Vec2 size, const Caption& title);
+
 // A horizontal slider: the track (named name, with the dark bar art), the fill from the left
 // and a round handle, its value set without telling anyone.
 wl::Slider* Slider(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size, wl::Color fill,
