@@ -1,5 +1,8 @@
 #include "core/PoolMgr.h"
 
+#include <unordered_set>
+
+#include "engine/Assert.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -44,6 +47,7 @@ void PoolMgr::PushObject(wl::GameObject* obj) {
   if (it != poolDic.end() && !it->second.fatherObj) it = poolDic.erase(it);
   if (it == poolDic.end()) it = poolDic.emplace(obj->name(), PoolData(obj->name(), root)).first;
   it->second.PushObj(obj);
+  WL_VALIDATE(Validate());
 }
 
 void PoolMgr::ClearAll清空缓存池() {
@@ -61,4 +65,21 @@ wl::GameObject* PoolMgr::GetObjAndfatherObj(const std::string& path, wl::GameObj
     obj->transform().SetPosition(father->transform().position());
   }
   return obj;
+}
+
+std::string PoolMgr::Validate() const {
+  std::unordered_set<const wl::GameObject*> idle;
+  for (const auto& [name, pool] : poolDic) {
+    const wl::GameObject* holder = pool.fatherObj.get();
+    if (!holder) continue;  // lost to an engine reset; the next return makes it again
+    for (const auto& entry : pool.poolList) {
+      const wl::GameObject* obj = entry.get();
+      if (!obj) continue;  // destroyed while idle
+      if (!idle.insert(obj).second) return "pool '" + name + "' holds an object twice";
+      if (obj->activeSelf()) return "pool '" + name + "' holds an object that is in use";
+      if (obj->parent() != holder) return "pool '" + name + "' holds an object outside its holder";
+      if (obj->name() != name) return "pool '" + name + "' holds an object named '" + obj->name() + "'";
+    }
+  }
+  return {};
 }

@@ -25,6 +25,10 @@ class PoolMgr : public BaseManager<PoolMgr> {
   // Takes or makes an object of the path, under father at father's position; nullptr when missing.
   wl::GameObject* GetObjAndfatherObj(const std::string& path, wl::GameObject* father);
 
+  // What is wrong with the pools, empty when sound: every idle object hidden under its pool's
+  // holder, named as the pool and listed once (an object returned twice would be handed out twice).
+  std::string Validate() const;
+
   std::map<std::string, PoolData, std::less<>> poolDic;
   wl::Ref<wl::GameObject> poolObj缓存池的父物体;
 

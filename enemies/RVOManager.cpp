@@ -8,6 +8,7 @@
 #include "enemies/Agent.h"
 #include "enemies/EnemyController.h"
 #include "enemies/RVO/RvoSimulator.h"
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -34,6 +35,7 @@ void RVO动态避障测试Manager::LateUpdate() {
   if (PlayerManger* player = PlayerManger::GetInstance())
     if (wl::GameObject* pos = player->PosPlayer.get()) Target_Position = pos->transform().position().xy();
   Crowd().doStep执行步骤();
+  WL_VALIDATE(Crowd().validate());
 }
 
 bool RVO动态避障测试Manager::CreatAgent生成物体(const std::string& Enemy预制体, wl::Vec3 pos,

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/Assert.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -32,6 +33,7 @@ void Engine::Frame(float dt) {
   world.RunLateUpdates();
   backend_->Render();
   world.FlushDestroyed();
+  WL_VALIDATE(world.Validate());
 }
 
 void Engine::RunFrames(int count, float frameSeconds) {

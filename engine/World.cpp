@@ -1,6 +1,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <tuple>
+#include <unordered_set>
 
 namespace wl {
 
@@ -144,6 +146,68 @@ void World::DestroyRoots(bool includeSurvivors) {
   auto snapshot = roots_;
   for (auto& g : snapshot)
     if (includeSurvivors || !g->survivesSceneLoad()) Destroy(g.get());
+}
+
+// --- Validate ---
+
+namespace {
+struct GraphCensus {
+  std::unordered_set<const GameObject*> objects;
+  std::unordered_set<const Component*> components;
+};
+}  // namespace
+
+std::string World::Validate() const {
+  GraphCensus seen;
+  std::string problem;
+  auto fail = [&problem](const GameObject& g, const char* what) {
+    if (problem.empty()) problem = "scene object '" + g.name() + "': " + what;
+  };
+  auto visit = [&](auto& self, const GameObject& g, const GameObject* parent) -> void {
+    if (!seen.objects.insert(&g).second) return fail(g, "listed twice in the graph");
+    if (g.parent_ != parent) fail(g, "its parent does not list it as a child");
+    const bool parentActive = parent ? parent->activeInHierarchy_ : true;
+    if (constructionDepth_ == 0 && g.activeInHierarchy_ != (parentActive && g.activeSelf_))
+      fail(g, "active in the hierarchy does not follow its parent and its own flag");
+    for (auto& c : g.components_) {
+      if (!seen.components.insert(c.get()).second) fail(g, "a component is attached twice");
+      if (c->go_ != &g) fail(g, "a component belongs to another object");
+      if (c->live_ && (!c->enabled_ || !c->awoken_ || c->finalized_ || !g.activeInHierarchy_))
+        fail(g, "a component is live while disabled, asleep, finalized or inactive");
+    }
+    for (auto& ch : g.children_) self(self, *ch, &g);
+  };
+  for (auto& root : roots_) visit(visit, *root, nullptr);
+  if (!problem.empty()) return problem;
+
+  // Finalized components leave the lists at the end of the flush that finalized them.
+  auto checkList = [&](const std::vector<Component*>& list, uint8_t hook, const char* name) {
+    std::unordered_set<const Component*> listed;
+    for (const Component* c : list) {
+      if (!listed.insert(c).second) return std::string(name) + " list holds a component twice";
+      if (!seen.components.count(c)) {
+        if (!listsDirty_) return std::string(name) + " list holds a component outside the scene";
+        continue;
+      }
+      if (!(c->hooks_ & hook)) return std::string(name) + " list holds a component without that hook";
+    }
+    for (const Component* c : seen.components)
+      if ((c->hooks_ & hook) && !c->finalized_ && !listed.count(c))
+        return "a component with a " + std::string(name) + " hook is missing from its list";
+    return std::string();
+  };
+  for (auto [list, hook, name] : {std::tuple{&updaters_, hooks::Update, "Update"},
+                                  std::tuple{&lateUpdaters_, hooks::LateUpdate, "LateUpdate"},
+                                  std::tuple{&fixedUpdaters_, hooks::FixedUpdate, "FixedUpdate"}})
+    if (std::string found = checkList(*list, hook, name); !found.empty()) return found;
+
+  std::unordered_set<const Component*> waiting;
+  for (auto& r : pendingStart_)
+    if (const Component* c = r.get()) waiting.insert(c);
+  for (const Component* c : seen.components)
+    if (c->hooks_ && !c->started_ && !c->finalized_ && !waiting.count(c))
+      return "a component that has not started is not waiting for Start";
+  return std::string();
 }
 
 // --- ConstructionScope ---

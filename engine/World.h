@@ -2,6 +2,7 @@
 // The live scene graph and the lifecycle bookkeeping behind GameObject and Component:
 // creation-ordered per-frame lists, pending Starts, deferred destruction.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -24,6 +25,11 @@ class World {
 
   // Destroys every root (survivors too when asked); used by scene loads and engine resets.
   void DestroyRoots(bool includeSurvivors);
+
+  // What is wrong with the object graph and the per-frame lists, empty when they agree: each
+  // object listed once under its parent, active state inherited, each live component awake and
+  // enabled, every component in the lists of the hooks it has and waiting for Start until it ran.
+  std::string Validate() const;
 
  private:
   friend class GameObject;

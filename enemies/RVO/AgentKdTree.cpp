@@ -179,4 +179,36 @@ int AgentKdTree::nearest(Vector2 point, std::span<const Agent> agents, float& di
   return find.best;
 }
 
+std::string AgentKdTree::validate() const {
+  const int count = static_cast<int>(entries_.size());
+  if (count == 0) return nodes_.empty() ? std::string() : "agent tree: nodes without agents";
+  if (nodes_.empty() || nodes_[0].begin != 0 || nodes_[0].end != count || nodes_[0].parent != -1)
+    return "agent tree: the root does not span every agent";
+  std::vector<bool> placed(entries_.size(), false);
+  for (const Entry& e : entries_) {
+    if (e.agent < 0 || e.agent >= count || placed[e.agent]) return "agent tree: an agent is missing or listed twice";
+    placed[e.agent] = true;
+  }
+  for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
+    const Node& node = nodes_[i];
+    if (node.begin >= node.end) return "agent tree: node " + std::to_string(i) + " is empty";
+    for (int k = node.begin; k < node.end; ++k) {
+      const Vector2 p = entries_[k].position;
+      if (p.x < node.minX || p.x > node.maxX || p.y < node.minY || p.y > node.maxY)
+        return "agent tree: node " + std::to_string(i) + " does not contain its agents";
+      if (node.right < 0 && agentLeaf_[entries_[k].agent] != i)
+        return "agent tree: an agent's leaf is not the leaf holding it";
+    }
+    if (node.right < 0) continue;
+    const int left = i + 1;
+    if (left >= node.right || node.right >= static_cast<int>(nodes_.size()))
+      return "agent tree: node " + std::to_string(i) + " has children out of place";
+    const Node& l = nodes_[left];
+    const Node& r = nodes_[node.right];
+    if (l.parent != i || r.parent != i || l.begin != node.begin || l.end != r.begin || r.end != node.end)
+      return "agent tree: the children of node " + std::to_string(i) + " do not split its range";
+  }
+  return {};
+}
+
 }  // namespace RVO

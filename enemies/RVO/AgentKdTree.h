@@ -1,6 +1,7 @@
 #pragma once
 // k-d tree over the agents, rebuilt every step in place over one entry array.
 #include <span>
+#include <string>
 #include <vector>
 
 #include "enemies/RVO/Agent.h"
@@ -27,6 +28,10 @@ class AgentKdTree {
   // Records that some agent may have moved `distance` further from where the build saw it. The
   // nearest search widens its pruning by the total, so it stays exact between builds.
   void widen(float distance) { drift_ += distance; }
+
+  // What is wrong with the tree, empty when sound: each agent of the build in one leaf, each
+  // node's children splitting its range, each box holding its agents' positions.
+  std::string validate() const;
 
  private:
   struct Entry {

@@ -183,4 +183,32 @@ bool ObstacleKdTree::visible(int index, Vector2 q1, Vector2 q2, float radius,
          visible(node.left, q1, q2, radius, obstacles) && visible(node.right, q1, q2, radius, obstacles);
 }
 
+std::string ObstacleKdTree::validate(std::span<const Obstacle> obstacles) const {
+  const int count = static_cast<int>(nodes_.size());
+  if (root_ < 0) return count == 0 ? std::string() : "obstacle tree: nodes without a root";
+  const int vertices = static_cast<int>(obstacles.size());
+  std::vector<bool> reached(nodes_.size(), false);
+  std::vector<bool> split(obstacles.size(), false);
+  std::vector<int> pending{root_};
+  int visited = 0;
+  while (!pending.empty()) {
+    const int index = pending.back();
+    pending.pop_back();
+    if (index < 0) continue;
+    if (index >= count || reached[index]) return "obstacle tree: a node is out of range or reached twice";
+    reached[index] = true;
+    ++visited;
+    const Node& node = nodes_[index];
+    if (node.obstacle < 0 || node.obstacle >= vertices || split[node.obstacle])
+      return "obstacle tree: node " + std::to_string(index) + " splits a missing or repeated edge";
+    split[node.obstacle] = true;
+    const Obstacle& edge = obstacles[node.obstacle];
+    if (edge.next_ < 0 || edge.next_ >= vertices)
+      return "obstacle tree: edge " + std::to_string(node.obstacle) + " links to a missing vertex";
+    pending.push_back(node.left);
+    pending.push_back(node.right);
+  }
+  return visited == count ? std::string() : "obstacle tree: some nodes cannot be reached from the root";
+}
+
 }  // namespace RVO

@@ -1,6 +1,7 @@
 #pragma once
 // Binary space partition over the obstacle edges, built once the map's obstacles are in.
 #include <span>
+#include <string>
 #include <vector>
 
 #include "enemies/RVO/Agent.h"
@@ -23,6 +24,10 @@ class ObstacleKdTree {
 
   // True when a disc of `radius` can travel from q1 to q2 without touching an obstacle.
   bool queryVisibility(Vector2 q1, Vector2 q2, float radius, std::span<const Obstacle> obstacles) const;
+
+  // What is wrong with the tree, empty when sound: every node reached once from the root, each
+  // splitting a different edge of `obstacles` whose links lead to existing vertices.
+  std::string validate(std::span<const Obstacle> obstacles) const;
 
  private:
   struct Node {

@@ -37,6 +37,11 @@ void RVO动态避障器管理器Mgr::log(int level, const std::string& text) con
   std::fprintf(stderr, "[RVO][%s] %s\n", kLevelNames[std::clamp(level, 0, 2)], text.c_str());
 }
 
+std::string RVO动态避障器管理器Mgr::validate() const {
+  std::string problem = kdTree_.agents.validate();
+  return problem.empty() ? kdTree_.obstacles.validate(obstacles_) : problem;
+}
+
 void RVO动态避障器管理器Mgr::Clear() {
   agentNo2indexDict_.clear();
   index2agentNoDict_.clear();

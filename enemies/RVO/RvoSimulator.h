@@ -57,6 +57,9 @@ class RVO动态避障器管理器Mgr {
   // Runs one step and returns the new simulated time. A time step of 0 holds every agent still.
   float doStep执行步骤();
 
+  // What is wrong with the two k-d trees, empty when they are sound.
+  std::string validate() const;
+
   // Id of the agent nearest to `point` if it is closer than `radius`, else -1. Sees the agents
   // as of the last step: later additions are missed, agents deleted since are still found.
   int queryNearAgent查询代理附近(Vector2 point, float radius) const;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "engine/Assert.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -357,6 +359,25 @@ void Physics2D::Step(float dt) {
     BuildGrid(w, n);
   }
   DetectTriggers(w);
+  WL_VALIDATE(Validate());
+}
+
+std::string Physics2D::Validate() {
+  auto& w = W();
+  std::unordered_set<const Collider2D*> listed;
+  for (const Collider2D* c : w.colliders) {
+    if (!listed.insert(c).second) return "a collider is listed twice";
+    if (!c->isActiveAndEnabled()) return "a disabled collider is still listed: " + c->gameObject().name();
+  }
+  std::unordered_set<const Rigidbody2D*> bodies;
+  for (const Rigidbody2D* b : w.bodies)
+    if (!bodies.insert(b).second) return "a body is listed twice";
+  for (const auto& [key, k] : w.contacts) {
+    if (!listed.count(k.a) || !listed.count(k.b)) return "a trigger contact holds a collider that left the world";
+    if (!(key == KeyOf(k.a, k.b)) || k.a->instanceId() >= k.b->instanceId())
+      return "a trigger contact is stored under the wrong pair";
+  }
+  return {};
 }
 
 int Physics2D::ColliderCount() { return static_cast<int>(W().colliders.size()); }

@@ -44,6 +44,11 @@ class Physics2D {
   // Changes whenever a body is enabled or disabled, or colliders move between objects.
   static uint64_t BodyVersion();
 
+  // What is wrong with the collider and body lists and the trigger contacts, empty when sound:
+  // each enabled collider listed once, and every contact a pair of listed colliders stored under
+  // the key of its two ids.
+  static std::string Validate();
+
  private:
   friend class Collider2D;
   friend class Rigidbody2D;

@@ -122,6 +122,19 @@ TEST_F(PoolMgrTest, ClearAllDestroysIdleAndHandedOutObjectsAndStartsAfresh) {
   EXPECT_EQ(fresh->parent(), pool.poolObj缓存池的父物体.get());
 }
 
+TEST_F(PoolMgrTest, ValidateFindsAnObjectReturnedTwice) {
+  wl::GameObject* fx = Get(kFx);
+  ASSERT_NE(fx, nullptr);
+  pool.PushObject(fx);
+  EXPECT_EQ(pool.Validate(), "");
+  // Returned twice, it would be handed out twice: the first Get leaves an active object listed.
+  pool.poolDic.find(kFx)->second.poolList.emplace_back(fx);
+  EXPECT_NE(pool.Validate().find("twice"), std::string::npos) << pool.Validate();
+  ASSERT_EQ(Get(kFx), fx);
+  EXPECT_NE(pool.Validate().find("in use"), std::string::npos) << pool.Validate();
+  pool.poolDic.find(kFx)->second.poolList.clear();
+}
+
 TEST_F(PoolMgrTest, MissingPathLogsAndNeverCallsBack) {
   wl::LogCapture log;
   bool called = false;

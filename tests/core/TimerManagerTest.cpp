@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <chrono>
 #include <regex>
 #include <set>
 #include <vector>
@@ -212,8 +212,14 @@ TEST_F(TimerManagerTest, GuidsAreLowerCaseStandardTextAndDiffer) {
 }
 
 TEST_F(TimerManagerTest, UnixTimeIsWholeSecondsSince1970) {
-  const int64_t before = static_cast<int64_t>(std::time(nullptr));
+  // Bounds from the same clock: time() reads a coarse clock that can lag a second behind.
+  auto seconds = [] {
+    using namespace std::chrono;
+    return duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
+  };
+  const int64_t before = seconds();
   const int64_t now = TimerManager::GetunixTime时间戳();
   EXPECT_GE(now, before);
-  EXPECT_LE(now, static_cast<int64_t>(std::time(nullptr)));
+  EXPECT_LE(now, seconds());
+  EXPECT_GT(now, 1'600'000'000) << "seconds since 1970, not since start";
 }

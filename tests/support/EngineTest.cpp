@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/physics/Physics2D.h"
 #include "tests/support/TestBackend.h"
 
 namespace wl::test {
@@ -16,6 +18,9 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+  // Debug builds check these every frame; here every build checks how each test leaves them.
+  EXPECT_EQ(World::Get().Validate(), "");
+  EXPECT_EQ(Physics2D::Validate(), "");
   Engine::Get().Reset();
   Engine::Get().SetBackend(std::make_unique<HeadlessBackend>());
 }

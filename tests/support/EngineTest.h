@@ -21,7 +21,8 @@ inline constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;
-  // Nothing of a test outlives it: objects, routines and queued input end here.
+  // The scene graph and trigger contacts must validate; then nothing of a test outlives it:
+  // objects, routines and queued input end here.
   void TearDown() override;
 
   // Back to a fresh engine inside a test, for each case of a table: every object, routine,

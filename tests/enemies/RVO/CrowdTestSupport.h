@@ -26,6 +26,7 @@ class SimulatorTest : public ::testing::Test {
     sim.SetLogCallback([this](int level, const std::string& text) { logged.push_back({level, text}); });
   }
   void TearDown() override {
+    EXPECT_EQ(sim.validate(), "");
     sim.SetLogCallback({});
     sim.Clear();
   }

@@ -1,5 +1,6 @@
 #include "tests/support/game/GameTest.h"
 
+#include "core/PoolMgr.h"
 #include "world/SceneServices.h"
 
 namespace wl::test {
@@ -7,6 +8,11 @@ namespace wl::test {
 void GameTest::SetUp() {
   EngineTest::SetUp();
   ClearSceneServices();
+}
+
+void GameTest::TearDown() {
+  EXPECT_EQ(PoolMgr::GetInstance().Validate(), "");
+  EngineTest::TearDown();
 }
 
 void GameTest::RestartScene() {

@@ -8,6 +8,7 @@ namespace wl::test {
 class GameTest : public EngineTest {
  protected:
   void SetUp() override;
+  void TearDown() override;  // the pools must validate too
   // Restart() and the scene services cleared again, for each case of a table that needs a
   // fresh scene; subscriptions made in SetUp go too.
   static void RestartScene();
