@@ -27,7 +27,8 @@ const char* AutoplayUsage() {
          "    --headless         no window (otherwise the run is shown at real speed)\n"
          "    --screenshot FILE  draw the last frame into the PNG FILE\n"
          "    --size WxH         its size in pixels (default 1920x1080)\n"
-         "    --skills A,B,...   start with these skill books (growth-skill names) in use, in toolbar order\n";
+         "    --skills A,B,...   start with these skill books (growth-skill names) in use, in toolbar order\n"
+         "    --effects on|off   hit flashes, death splashes, drop bobbing and the like (default on)\n";
 }
 
 std::optional<AutoplayOptions> ParseAutoplayOptions(int argc, char** argv, std::string& error) {
@@ -64,6 +65,9 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(int argc, char** argv, std::
       o.screenshot = v;
     } else if (a == "--size") {
       ok = ParseSize(v, o.shotWidth, o.shotHeight);
+    } else if (a == "--effects") {
+      ok = v == "on" || v == "off";
+      o.effects = v == "on";
     } else if (a == "--skills") {
       o.skills = SplitSkillNames(std::string(v));
       ok = !o.skills.empty();

@@ -1,5 +1,6 @@
 #include "content/DropPrefabs.h"
 
+#include "content/DropFeel.h"
 #include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kGlowOrder = 4;  // drops lie under the bodies that walk over them
 constexpr int kIconOrder = 5;
+constexpr int kBeamOrder = 19;  // a beam rises over the bodies, under the bars
+constexpr float kReadScale = 2.2f;
 
 // Glow, icon and label are set again by every Initialized初始化; the trigger meets the pickup range.
 wl::GameObject* BuildDrop() {
@@ -25,12 +28,24 @@ wl::GameObject* BuildDrop() {
   auto* drop = root->AddComponent<Item掉落管理器导入信息>();
   root->AddComponent<Item拾取物品控制器>();
 
-  wl::SpriteRenderer* glow = kit::SpriteChild(root, "FX火", ResourcePaths::kItem光晕, kGlowOrder);
-  glow->transform().SetLocalScale({0.5f, 0.5f, 1});
-  drop->FX火 = glow;
-  drop->ItemIcon = kit::SpriteChild(root, "ItemIcon", Item掉落管理器导入信息::Path_经验球图片, kIconOrder);
+  // Glow and icon hang under a holder that bobs and draws them large enough to read on a phone.
+  wl::GameObject* bob = wl::GameObject::Create("Bob", root);
+  bob->transform().SetLocalScale({kReadScale, kReadScale, 1});
+  auto* feel = root->AddComponent<DropFeel掉落表现>();
+  feel->bob = bob;
+  feel->beam = kit::SpriteChild(root, "光柱", ResourcePaths::kItem光柱, kBeamOrder);
+  feel->beam->transform().SetLocalPosition({0, 0.55f, 0});
+  feel->beam->transform().SetLocalScale({0.9f, 0.9f, 1});
+  feel->halo = kit::SpriteChild(bob, "Halo", ResourcePaths::kItem光晕, kGlowOrder);
+  feel->halo->transform().SetLocalScale({0.3f, 0.3f, 1});
 
-  wl::TextMesh* name = kit::WorldText(root, "ItemName", 0.14f);
+  wl::SpriteRenderer* glow = kit::SpriteChild(bob, "FX火", ResourcePaths::kItem光晕, kGlowOrder);
+  glow->transform().SetLocalScale({0.22f, 0.22f, 1});
+  drop->FX火 = glow;
+  drop->ItemIcon = kit::SpriteChild(bob, "ItemIcon", Item掉落管理器导入信息::Path_经验球图片, kIconOrder);
+
+  wl::TextMesh* name = kit::WorldText(root, "ItemName", 0.16f);
+  name->outlineColor = {0.08f, 0.06f, 0.05f, 0.85f};
   name->transform().SetLocalPosition({0, -0.3f, 0});
   drop->ItemName = name;
   return root;

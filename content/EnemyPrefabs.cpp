@@ -1,5 +1,7 @@
 #include "content/EnemyPrefabs.h"
 
+#include "content/DeathSplash.h"
+#include "content/EnemyFeel.h"
 #include "content/FigureScale.h"
 #include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
@@ -28,6 +30,7 @@ struct EnemyLook {
 // Same order as the hero and obstacles, so all three are drawn by the depth of their feet.
 constexpr int kBodyOrder = kStandingSortingOrder;
 constexpr int kBarOrder = 20;  // over every enemy body
+constexpr int kSplashOrder = 6;
 
 wl::GameObject* BuildEnemy(const std::string& name, const EnemyLook& look) {
   wl::GameObject* root = wl::GameObject::Create(name);
@@ -54,9 +57,15 @@ wl::GameObject* BuildEnemy(const std::string& name, const EnemyLook& look) {
   enemy->HPtiao = bar.fill;
   enemy->midHptiao = bar.trail;
 
-  wl::TextMesh* level = kit::WorldText(root, "LvText", 0.22f);
+  wl::TextMesh* level = kit::WorldText(root, "LvText", 0.2f);
   level->color = look.labelColor;
+  level->outlineColor = {0.95f, 0.92f, 0.85f, 0.7f};
   enemy->LvText = level;
+
+  auto* feel = root->AddComponent<EnemyFeel受击表现>();
+  feel->bar = &bar.fill->gameObject();
+  for (wl::SpriteRenderer* s : bar.fill->gameObject().GetComponentsInChildren<wl::SpriteRenderer>()) feel->barSprites.push_back(s);
+  feel->label = level;
 
   // A unit circle scaled by the attack radius round the body; the player's body entering it is
   // in reach.
@@ -68,9 +77,18 @@ wl::GameObject* BuildEnemy(const std::string& name, const EnemyLook& look) {
   return root;
 }
 
+// Under every body, over the ground and the drops.
+wl::GameObject* BuildDeathSplash() {
+  wl::GameObject* root = wl::GameObject::Create("死亡墨迹");
+  auto* splash = root->AddComponent<DeathSplash墨迹>();
+  splash->splash = kit::SpriteChild(root, "Splash", ResourcePaths::kFx墨迹, kSplashOrder);
+  return root;
+}
+
 }  // namespace
 
 void RegisterEnemyPrefabs() {
+  wl::Resources::RegisterTemplate(DeathSplash墨迹::kPath, BuildDeathSplash);
   wl::Physics2D::SetLayerName(kEnemyLayer, "Enemy");
   wl::Resources::RegisterTemplate(kEnemy普通预制体, [] {
     return BuildEnemy("Enemy普通", {1.0f, wl::Color::white, {0.12f, 0.1f, 0.08f, 1}});

@@ -6,7 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "content/EnemyPrefabs.h"
 #include "content/FigureScale.h"
+#include "content/HeroOutline.h"
 #include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
 #include "combat/Dash.h"
@@ -143,7 +145,14 @@ wl::GameObject* BuildPlayer() {
   kit::Sprite(arrow, ResourcePaths::kFx攻击指示器, kIndicatorOrder);
   display->FIR攻击指示器 = indicator;
 
-  display->HPtiao = kit::BuildHealthBar(root, {0, 0.72f * kFigureScale, 0}, {0.36f, 0.45f, 1}, kBarOrder, false).fill;
+  // Under the feet: over the head it would cut across the face while he jumps.
+  display->HPtiao = kit::BuildHealthBar(root, {0, -0.12f, 0}, {0.36f, 0.45f, 1}, kBarOrder, false).fill;
+
+  auto* outline = root->AddComponent<HeroOutline描边>();
+  outline->body = body->GetComponent<wl::SpriteRenderer>();
+  outline->copy = kit::SpriteChild(body, "Outline", "", HeroOutline描边::kOrder);
+  outline->copy->SetEnabled(false);
+  outline->enemyLayer = kEnemyLayer;
   return root;
 }
 

@@ -3,6 +3,7 @@
 #include "combat/PZImageText.h"
 #include "combat/TipsMgr.h"
 #include "combat/TipsOneKey.h"
+#include "content/NumberPop.h"
 #include "content/kit/UiKit.h"
 #include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
@@ -16,9 +17,10 @@
 namespace {
 
 wl::GameObject* BuildNumber() {
-  wl::TextMesh* text = kit::WorldText(nullptr, "PZ动态数字ImageText", 0.24f);
+  wl::TextMesh* text = kit::WorldText(nullptr, "PZ动态数字ImageText", 0.3f);
   text->sortingOrder = 200;  // over every body and bar
   text->gameObject().AddComponent<PZ动态数字ImageText>()->TipText = text;
+  text->gameObject().AddComponent<NumberPop飘字表现>()->text = text;
   return &text->gameObject();
 }
 

@@ -114,6 +114,13 @@ inline std::string StagePicture(std::string_view stage, std::string_view piece) 
   return "美术资源/Map/" + std::string(stage) + "/" + std::string(piece);
 }
 
+// Game feel: the ink splash of a death, the beam over a top-grade drop, the marks that tell an
+// elite (a pennant on its back) and a boss (a ring of flame under its feet) from the crowd.
+inline constexpr const char* kFx墨迹 = "美术资源/FX/墨迹";
+inline constexpr const char* kItem光柱 = "美术资源/UI/item/光柱";
+inline constexpr const char* kEnemy精英旗 = "美术资源/EnemyIcon/精英旗";
+inline constexpr const char* kEnemyBOSS光环 = "美术资源/EnemyIcon/BOSS光环";
+
 // Sounds, named after the members of the sound-name enumeration.
 inline constexpr const char* kMusic背景音效 = "Audio/Music/背景音效";
 inline constexpr const char* kSfx点击音效 = "Audio/SFX/点击音效";

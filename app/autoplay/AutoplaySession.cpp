@@ -12,6 +12,7 @@
 #include "app/autoplay/AutoplaySkills.h"
 #include "app/autoplay/AutoplayStats.h"
 #include "combat/SkillLedger.h"
+#include "content/GameFeel.h"
 #include "content/StageLayout.h"
 #include "core/EventCenter.h"
 #include "core/PoolMgr.h"
@@ -81,6 +82,7 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
   TemporarySaveFolder saves;
   AutoplayStats stats;
   StartFromNothing(options.seed);
+  GameFeel::enabled = options.effects;
 
   const StageLayout* layout = FindStageLayout(options.stage);
   AutoplayBot bot(options.seed, layout ? layout->WalkHalf() : wl::Vec2{20, 20}, !options.skills.empty());
@@ -121,5 +123,6 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
   summary.frames = played;
   summary.gameSeconds = wl::Time::timeAsDouble();
   engine.SetBackend(std::make_unique<wl::HeadlessBackend>());
+  GameFeel::enabled = true;
   return summary;
 }

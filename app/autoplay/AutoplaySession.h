@@ -20,6 +20,7 @@ struct AutoplayOptions {
   std::string screenshot;  // a PNG of the last frame, when given
   int shotWidth = 1920, shotHeight = 1080;
   std::vector<std::string> skills;  // skill books the hero starts with, in toolbar order
+  bool effects = true;              // the game-feel effects (content/GameFeel.h)
 };
 
 inline constexpr float kAutoplayFrameSeconds = 1.0f / 60.0f;

@@ -98,9 +98,20 @@ void DrawList::Polyline(std::span<const Vec2> points, float startWidth, float en
   Triangles(nullptr, verts, idx);
 }
 
-void DrawList::Text(const TextLayout& layout, Vec2 pos, Color tint) {
+void DrawList::Text(const TextLayout& layout, Vec2 pos, Color tint, Color outline, float outlinePixels) {
   // Whole pixels keep glyph edges crisp.
   Vec2 o{std::round(pos.x), std::round(pos.y)};
+  if (outlinePixels > 0 && outline.a > 0) {
+    // Eight copies round each glyph in the rim colour (glyph pages are white shapes).
+    const Color rim{outline.r, outline.g, outline.b, outline.a * tint.a};
+    const float d = outlinePixels, e = std::round(outlinePixels * 0.7071f);
+    for (Vec2 step : {Vec2{d, 0}, Vec2{-d, 0}, Vec2{0, d}, Vec2{0, -d}, Vec2{e, e}, Vec2{-e, e}, Vec2{e, -e}, Vec2{-e, -e}})
+      for (const GlyphQuad& g : layout.glyphs) {
+        Rect r{g.rect.x + o.x + step.x, g.rect.y + o.y + step.y, g.rect.w, g.rect.h};
+        Quad(g.page, g.uv, {Vec2{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}},
+             Color{rim.r, rim.g, rim.b, rim.a * g.color.a});
+      }
+  }
   for (const GlyphQuad& g : layout.glyphs) {
     Rect r{g.rect.x + o.x, g.rect.y + o.y, g.rect.w, g.rect.h};
     Quad(g.page, g.uv, {Vec2{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, g.color * tint);

@@ -55,7 +55,9 @@ class DrawList {
   void Polyline(std::span<const Vec2> points, float startWidth, float endWidth, Color startColor, Color endColor,
                 bool closed = false);
   // screenPos is the layout's anchor point (see TextStyle::alignment).
-  void Text(const TextLayout& layout, Vec2 screenPos, Color tint);
+  // With outlinePixels, a rim of that width in `outline` is drawn round every glyph first.
+  void Text(const TextLayout& layout, Vec2 screenPos, Color tint, Color outline = Color::clear,
+            float outlinePixels = 0);
 
   void PushClip(Rect screen);  // intersected with the current clip
   void PopClip();

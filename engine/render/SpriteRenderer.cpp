@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Silhouette.h"
 #include "engine/render/Texture.h"
 
 namespace wl {
@@ -47,8 +48,19 @@ void SpriteRenderer::Draw(DrawList& list, const Camera& camera) {
   const Rect l = LocalBounds();
   const auto corner = [&](float x, float y) { return m.Point({x, y}).xy(); };
   const Rect uv{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
-  list.Quad(sprite.get(), uv, {corner(l.x, l.y), corner(l.xMax(), l.y), corner(l.xMax(), l.yMax()), corner(l.x, l.yMax())},
-            color);
+  const std::array<Vec2, 4> corners{corner(l.x, l.y), corner(l.xMax(), l.y), corner(l.xMax(), l.yMax()),
+                                    corner(l.x, l.yMax())};
+  if (outlinePixels > 0 && outlineColor.a > 0) {
+    const Texture& shape = Silhouette::Of(*sprite);
+    constexpr float kDiagonal = 0.7071f;
+    for (Vec2 d : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{kDiagonal, kDiagonal},
+                   Vec2{-kDiagonal, kDiagonal}, Vec2{kDiagonal, -kDiagonal}, Vec2{-kDiagonal, -kDiagonal}}) {
+      const Vec2 o = d * outlinePixels;
+      list.Quad(&shape, uv, {corners[0] + o, corners[1] + o, corners[2] + o, corners[3] + o}, outlineColor);
+    }
+  }
+  list.Quad(sprite.get(), uv, corners, color);
+  if (overlay.a > 0) list.Quad(&Silhouette::Of(*sprite), uv, corners, overlay);
 }
 
 }  // namespace wl

@@ -16,6 +16,11 @@ class SpriteRenderer : public Renderable {
   Color color = Color::white;       // multiplies the picture; alpha blends
   bool flipX = false;
   bool flipY = false;
+  // Laid over the picture's shape, its alpha the strength (a white hit flash).
+  Color overlay = Color::clear;
+  // A rim of this many screen pixels round the picture's shape, drawn under it.
+  float outlinePixels = 0;
+  Color outlineColor = Color::white;
 
   // Loads a picture by resource path; a missing one logs an error once and leaves no sprite.
   void SetSprite(const std::string& path);

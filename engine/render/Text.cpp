@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Font.h"
+#include "engine/render/LineBreak.h"
 #include "engine/render/RichText.h"
 
 namespace wl {
@@ -21,14 +22,8 @@ char32_t NextCodepoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-// Chinese, Japanese and Korean text may break between any two characters.
-bool BreaksAnywhere(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF);
-}
-
 struct Placed {
-  const Glyph* glyph;
+  const Glyph* glyph;  // null: a line end that draws nothing
   float x;
   int line;
   Color color;
@@ -36,8 +31,11 @@ struct Placed {
 
 struct Scratch {
   std::vector<TextRun> runs;
+  std::vector<char32_t> codepoints;
+  std::vector<float> advances;
   std::vector<Placed> placed;
   std::vector<float> lineWidths;
+  std::vector<size_t> starts;
 };
 }  // namespace
 
@@ -56,6 +54,8 @@ void Text::LayoutInto(TextLayout& out, std::string_view utf8, const TextStyle& s
 
   static Scratch s;  // main thread only; keeps per-frame labels free of allocations
   s.runs.clear();
+  s.codepoints.clear();
+  s.advances.clear();
   s.placed.clear();
   s.lineWidths.clear();
   if (style.rich) RichText::Parse(utf8, style.color, s.runs);
@@ -68,54 +68,37 @@ void Text::LayoutInto(TextLayout& out, std::string_view utf8, const TextStyle& s
   const float lineStep = baseLine * style.lineSpacing;
   const float ascent = font.Ascent(atlas) * scale;
 
+  for (const TextRun& run : s.runs)
+    for (size_t i = 0; i < run.text.size();) {
+      const char32_t cp = NextCodepoint(run.text, i);
+      if (cp == U'\r') continue;
+      const Glyph* g = cp == U'\n' ? nullptr : &font.GetGlyph(cp, atlas);
+      s.codepoints.push_back(cp);
+      s.advances.push_back(g ? g->advance * scale : 0);
+      s.placed.push_back({g, 0, 0, run.color});
+    }
+  std::vector<size_t>& starts = s.starts;
+  LineBreak::Lines(s.codepoints, s.advances, style.maxWidth, starts);
+
+  // A space or "\n" that ends a line is neither drawn nor measured.
   int line = 0;
   float pen = 0;
-  size_t lineStart = 0;              // first entry of the current line
-  size_t breakAt = std::string::npos;  // entries from here move down when the line overflows
-  bool lastBreaksAnywhere = false;
-  auto newLine = [&](float width) {
-    s.lineWidths.push_back(width);
-    ++line;
-    pen = 0;
-    lineStart = s.placed.size();
-    breakAt = std::string::npos;
-  };
-  for (const TextRun& run : s.runs) {
-    for (size_t i = 0; i < run.text.size();) {
-      char32_t cp = NextCodepoint(run.text, i);
-      if (cp == U'\n') {
-        newLine(pen);
-        continue;
-      }
-      if (cp == U'\r') continue;
-      const Glyph& g = font.GetGlyph(cp, atlas);
-      const float advance = g.advance * scale;
-      if (BreaksAnywhere(cp) || lastBreaksAnywhere) breakAt = s.placed.size();
-      lastBreaksAnywhere = BreaksAnywhere(cp);
-      if (style.maxWidth > 0 && pen + advance > style.maxWidth && pen > 0) {
-        if (cp == U' ') {  // the space itself ends the line
-          newLine(pen);
-          continue;
-        }
-        if (breakAt != std::string::npos && breakAt > lineStart && breakAt <= s.placed.size()) {
-          const float shift = breakAt < s.placed.size() ? s.placed[breakAt].x : pen;
-          const size_t moved = breakAt;
-          const float carried = pen - shift;
-          newLine(shift);
-          for (size_t k = moved; k < s.placed.size(); ++k) {
-            s.placed[k].x -= shift;
-            s.placed[k].line = line;
-          }
-          lineStart = moved;
-          pen = carried;
-        } else {
-          newLine(pen);
-        }
-      }
-      s.placed.push_back({&g, pen, line, run.color});
-      pen += advance;
-      if (cp == U' ') breakAt = s.placed.size();
+  size_t next = 0;
+  for (size_t k = 0; k < s.placed.size(); ++k) {
+    if (next < starts.size() && starts[next] == k) {
+      s.lineWidths.push_back(pen);
+      ++line, ++next, pen = 0;
     }
+    const bool endsLine = next < starts.size() && starts[next] == k + 1 &&
+                          (s.codepoints[k] == U' ' || s.codepoints[k] == U'\n');
+    if (endsLine) s.placed[k].glyph = nullptr;
+    s.placed[k].x = pen;
+    s.placed[k].line = line;
+    if (!endsLine) pen += s.advances[k];
+  }
+  for (; next < starts.size(); ++next) {  // a "\n" at the very end
+    s.lineWidths.push_back(pen);
+    ++line, pen = 0;
   }
   s.lineWidths.push_back(pen);
 
@@ -133,7 +116,7 @@ void Text::LayoutInto(TextLayout& out, std::string_view utf8, const TextStyle& s
 
   out.glyphs.reserve(s.placed.size());
   for (const Placed& p : s.placed) {
-    if (!p.glyph->page) continue;
+    if (!p.glyph || !p.glyph->page) continue;
     const float lineWidth = s.lineWidths[p.line];
     const float lineX = boxLeft + std::round((width - lineWidth) * 0.5f * static_cast<float>(col));
     const float baseline = std::round(boxTop - ascent - lineStep * static_cast<float>(p.line));

@@ -34,7 +34,8 @@ void TextMesh::Draw(DrawList& list, const Camera& camera) {
     laidOutRich_ = rich;
     laidOutAlignment_ = alignment;
   }
-  list.Text(layout_, camera.WorldToScreenPoint(transform().position()).xy(), color);
+  list.Text(layout_, camera.WorldToScreenPoint(transform().position()).xy(), color, outlineColor,
+            std::fmax(1.0f, std::round(pixels * outlineWidth)));
 }
 
 }  // namespace wl

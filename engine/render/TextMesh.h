@@ -18,6 +18,9 @@ class TextMesh : public Renderable {
   Color color = Color::white;  // tints the whole text, rich colours included
   TextAlignment alignment = TextAlignment::MiddleCenter;
   bool rich = true;
+  // A rim round every glyph so the text reads on any ground; its width is a fraction of the em.
+  Color outlineColor = Color::clear;
+  float outlineWidth = 0.08f;
 
   void Draw(DrawList& list, const Camera& camera) override;
   bool WorldBounds(Rect& bounds) const override;

@@ -44,6 +44,23 @@ TEST_F(AutoplayTest, TheSameSeedGivesTheSameRun) {
   EXPECT_EQ(first.errorLines, 0) << first.ToJson();
 }
 
+// The game-feel effects only read and draw: a seeded fight with kills, drops and skills plays
+// out the same with them on and off.
+TEST_F(AutoplayTest, TheFeelEffectsLeaveTheRunAsItWas) {
+  AutoplayOptions o;
+  o.seconds = 25;
+  o.seed = 5;
+  o.enemies = 120;
+  o.skills = {"弓箭连发", "剑荡四方"};
+  const AutoplaySummary on = RunAutoplaySession(o);
+  o.effects = false;
+  AutoplaySummary off = RunAutoplaySession(o);
+  EXPECT_GT(on.Kills(), 0) << on.ToJson();
+  EXPECT_GT(on.liveObjects, off.liveObjects);  // the pooled ink splashes of the kills
+  off.liveObjects = on.liveObjects;
+  EXPECT_EQ(on.ToJson(false), off.ToJson(false));
+}
+
 // The enemies' steering jitter draws from generators of their own, which the run seeds; the
 // scene is still there after a run, so their next draws can be compared.
 TEST_F(AutoplayTest, TheEnemiesSteerWithSeededGenerators) {

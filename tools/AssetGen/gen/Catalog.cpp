@@ -26,6 +26,7 @@ Catalog defaultCatalog() {
     addEnemyPictures(catalog);
     addRuneIcons(catalog);
     addDropPictures(catalog);
+    addFeelSprites(catalog);
     addProjectileSprites(catalog);
     addAreaEffectSprites(catalog);
     addHeroPictures(catalog);

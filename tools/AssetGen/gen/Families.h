@@ -10,6 +10,7 @@ void addArmourIcons(Catalog& catalog);
 void addEnemyPictures(Catalog& catalog);
 void addRuneIcons(Catalog& catalog);
 void addDropPictures(Catalog& catalog);
+void addFeelSprites(Catalog& catalog);
 void addProjectileSprites(Catalog& catalog);
 void addAreaEffectSprites(Catalog& catalog);
 void addHeroPictures(Catalog& catalog);

@@ -1,0 +1,74 @@
+#include "content/EnemyFeel.h"
+
+#include <cmath>
+
+#include "content/DeathSplash.h"
+#include "content/GameFeel.h"
+#include "data/EnemyInfo.h"
+#include "enemies/EnemyController.h"
+#include "engine/Time.h"
+
+namespace {
+constexpr float kFlashStrength = 0.85f;
+constexpr float kCalmAlpha = 0.35f, kCalmLabelAlpha = 0.55f, kCalmScale = 0.7f;
+}  // namespace
+
+void EnemyFeel受击表现::Awake() {
+  enemy_ = GetComponent<EnemyController显示控制器>();
+  if (bar) barScale_ = bar->transform().localScale();
+}
+
+void EnemyFeel受击表现::OnEnable() {
+  lastHp_ = -1;
+  flash_ = 0;
+  dead_ = false;
+  calm_ = -1;
+  knocked_ = {};
+  if (enemy_ && enemy_->spr) enemy_->spr->overlay = wl::Color::clear;
+}
+
+void EnemyFeel受击表现::Calm(bool full) {
+  if (calm_ == static_cast<int>(full)) return;
+  calm_ = full;
+  for (auto& ref : barSprites)
+    if (wl::SpriteRenderer* s = ref.get()) s->color.a = full ? kCalmAlpha : 1;
+  if (label) label->color.a = full ? kCalmLabelAlpha : 1;
+  const float k = full ? kCalmScale : 1;
+  if (bar) bar->transform().SetLocalScale({barScale_.x * k, barScale_.y * k, 1});
+  if (label) label->transform().SetLocalScale({k, k, 1});
+}
+
+void EnemyFeel受击表现::LateUpdate() {
+  if (!enemy_ || !enemy_->GetAddinfo()) return;
+  const EnemyInfo& info = *enemy_->GetAddinfo();
+  if (!GameFeel::enabled) {
+    lastHp_ = info.HP;
+    return;
+  }
+  wl::SpriteRenderer* body = enemy_->spr.get();
+  if (lastHp_ >= 0 && info.HP < lastHp_) {
+    flash_ = kFlashSeconds;
+    wl::Vec2 away = transform().position().xy();
+    if (wl::GameObject* hero = enemy_->目标位置.get()) away = away - hero->transform().position().xy();
+    const float len = std::sqrt(away.x * away.x + away.y * away.y);
+    knockDir_ = len > 1e-4f ? away * (1 / len) : wl::Vec2{0, 0};
+  }
+  lastHp_ = info.HP;
+  Calm(info.HP >= info.HPmax && !enemy_->is死亡状态);
+
+  if (enemy_->is死亡状态 && !dead_) {
+    dead_ = true;
+    flash_ = 0;
+    DeathSplash墨迹::SpawnAt(transform().position(), transform().lossyScale().x, splashTint);
+  }
+  if (flash_ > 0) flash_ = std::fmax(0.0f, flash_ - wl::Time::deltaTime());
+  const float k = flash_ / kFlashSeconds;
+  if (body) body->overlay = wl::Color{1, 1, 1, kFlashStrength * k};
+  if (body && (k > 0 || knocked_.x != 0 || knocked_.y != 0)) {
+    const wl::Vec2 o = knockDir_ * (kKnock * k);
+    wl::Transform& t = body->transform();
+    const wl::Vec3 p = t.localPosition();
+    t.SetLocalPosition({p.x - knocked_.x + o.x, p.y - knocked_.y + o.y, p.z});
+    knocked_ = o;
+  }
+}
