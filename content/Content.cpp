@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/AdvertPanel.h"
+#include "content/BagPanels.h"
 #include "content/DeathPanel.h"
 #include "content/DropPrefabs.h"
 #include "content/EffectPrefabs.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
   RegisterLoadingTemplates();
   RegisterEnemyPrefabs();
   RegisterLevelUpPanels();
+  RegisterBagPanels();
   RegisterAdvertPanel();
   RegisterDeathPanel();
   RegisterPausePanels();

@@ -29,6 +29,7 @@ inline constexpr std::string_view 更新小图标显示MiniCell = "更新小图�
 inline constexpr std::string_view 更新玩家装备面板显示 = "更新玩家装备面板显示";  // none
 inline constexpr std::string_view 更新工具栏装备显示 = "更新工具栏装备显示";  // none
 inline constexpr std::string_view 刷新背包显示 = "刷新背包显示";              // none
+inline constexpr std::string_view 刷新工具栏显示 = "刷新工具栏显示";          // none: the in-use skill books changed
 inline constexpr std::string_view BeginDrag开始拖动 = "BeginDrag开始拖动";    // CellDrag拖动格子*: the dragged cell
 inline constexpr std::string_view Drag拖动中 = "Drag拖动中";                  // the drag's pointer event data
 inline constexpr std::string_view EndDrag结束拖动 = "EndDrag结束拖动";        // CellDrag拖动格子*

@@ -44,16 +44,6 @@ void Bar(GameObject* parent, Vec2 centre, const std::string& fillArt, Color fall
   kit::Text("Text", parent, centre, {420, 40}, caption, 26, Color::white);
 }
 
-Toggle* MakeToggle(const std::string& name, GameObject* parent, Vec2 centre, const std::string& caption,
-                   ToggleGroup* group) {
-  Image* box = kit::Picture(name, parent, centre, {56, 56}, ResourcePaths::kPanel格子, kPaper);
-  Image* check = kit::Picture("Checkmark", &box->gameObject(), {0, 0}, {36, 36}, "", Color::FromHex("#C0392B"));
-  check->raycastTarget = false;
-  kit::Text<Label>("Text", &box->gameObject(), {150, 0}, {220, 56}, caption, 30, kInk, TextAlignment::MiddleLeft);
-  auto* t = box->gameObject().AddComponent<Toggle>();
-  t->SetGraphic(check);
-  t->SetGroup(group);
-  return t;
 }
 
 // A scroll view over a grid of item icons in quality frames.
@@ -145,7 +135,7 @@ void BuildGallery() {
   auto* group = GameObject::Create("Tog", p)->AddComponent<ToggleGroup>();
   const char* grades[] = {"绿色及以下", "蓝色及以下", "紫色及以下"};
   for (int i = 0; i < 3; ++i) {
-    Toggle* t = MakeToggle("Tog" + std::to_string(i + 1), p, {-380, -200.0f - 70 * i}, grades[i], group);
+    Toggle* t = kit::Toggle("Tog" + std::to_string(i + 1), p, {-380, -200.0f - 70 * i}, grades[i], 30, kInk, group);
     if (i == 1) t->SetIsOn(true);
   }
 

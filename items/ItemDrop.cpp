@@ -1,6 +1,5 @@
 #include "items/ItemDrop.h"
 
-#include "combat/TipsMgr.h"
 #include "core/EventCenter.h"
 #include "core/PoolMgr.h"
 #include "data/GameDateMgr.h"
@@ -30,7 +29,7 @@ void Item掉落管理器导入信息::Initialized初始化(掉落奖励物品的
     if (ItemName) ItemName->SetText("");
   } else if (info.lx物品类型 == "1004") {
     Add装备信息 = ItemMgr::GetInstance().Add生成装备信息forLv(static_cast<int>(info.lv敌人等级), 0);
-    wl::Color quality = TipsMgr::GetColor(ItemMgr::GetInstance().Getcolor获得物品品质颜色(Add装备信息->CZ成长加成));
+    wl::Color quality = ItemMgr::GetInstance().Getcolor获得物品品质颜色(Add装备信息->CZ成长加成);
     if (icon) {
       icon->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
       icon->SetSprite(Add装备信息->sprite_str);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/TipsMgr.h"
 #include "core/ResourcePaths.h"
 #include "core/TimerManager.h"
 #include "data/GameDateMgr.h"
@@ -111,13 +112,15 @@ int ItemMgr::Getitem品质Int(float cz) const {
   return 0;
 }
 
-E_color ItemMgr::Getcolor获得物品品质颜色(float cz) const {
+E_color ItemMgr::Get品质颜色枚举(float cz) const {
   if (cz >= CZ_f装备成长[1]) return E_color::红色;
   if (cz >= CZ_f装备成长[2]) return E_color::橙色;
   if (cz >= CZ_f装备成长[3]) return E_color::紫色;
   if (cz >= CZ_f装备成长[4]) return E_color::蓝色;
   return E_color::绿色;
 }
+
+wl::Color ItemMgr::Getcolor获得物品品质颜色(float cz) const { return TipsMgr::GetColor(Get品质颜色枚举(cz)); }
 
 float ItemMgr::设置装备速度加成(int type物品类型_int, int 等级) const {
   switch (type物品类型_int) {

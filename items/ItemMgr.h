@@ -8,6 +8,7 @@
 #include "core/BaseManager.h"
 #include "data/Enums.h"
 #include "data/ZBinfo.h"
+#include "engine/render/Color.h"
 
 class ItemMgr : public BaseManager<ItemMgr> {
  public:
@@ -31,8 +32,10 @@ class ItemMgr : public BaseManager<ItemMgr> {
   void Add随机生成一套装备(int 装备等级);
 
   int Getitem品质Int(float cz) const;
-  // The colour name of the grade; the tips manager turns it into a colour.
-  E_color Getcolor获得物品品质颜色(float cz) const;
+  // The colour name of the grade: red from 1.55 (the top two grades share it) down to green.
+  E_color Get品质颜色枚举(float cz) const;
+  // The display colour of the grade.
+  wl::Color Getcolor获得物品品质颜色(float cz) const;
   float 设置装备速度加成(int type物品类型_int, int 等级) const;
 
   // Bag lookups by the item's id_str.

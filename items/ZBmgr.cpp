@@ -8,6 +8,7 @@
 #include "core/EventCenter.h"
 #include "data/GameDateMgr.h"
 #include "engine/Log.h"
+#include "items/ItemCell.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::shared_ptr<ZB装备信息info> ZBmgr装备管理器::Get当前穿带武器�
   return it == worn.end() ? nullptr : *it;
 }
 
-void ZBmgr装备管理器::点击使用穿戴装备(std::shared_ptr<ZB装备信息info> Addinfo, [[maybe_unused]] ::ItemCell* ItemCell) {
+void ZBmgr装备管理器::点击使用穿戴装备(std::shared_ptr<ZB装备信息info> Addinfo, ::ItemCell* ItemCell) {
   if (!Addinfo) {
     wl::Log::Error("穿戴装备为空!!!");
     return;
@@ -51,9 +52,12 @@ void ZBmgr装备管理器::点击使用穿戴装备(std::shared_ptr<ZB装备信�
     items.listWJZBinfo玩家穿戴的装备.push_back(Addinfo);
     RemoveFrom(items.list_BagZBinfo背包装备信息, Addinfo);
     items.list_BagZBinfo背包装备信息.push_back(old);
+    // The cell that showed the new piece now shows the one it replaced.
+    if (ItemCell) ItemCell->InitDate导入信息({old, nullptr}, E_BagCell类型::BagCellZB装备格子);
   } else {
     RemoveFrom(items.list_BagZBinfo背包装备信息, Addinfo);
     items.listWJZBinfo玩家穿戴的装备.push_back(Addinfo);
+    if (ItemCell) wl::Destroy(&ItemCell->gameObject());
   }
   更新当前武器信息刷新武器显示(Addinfo);
   更新_装备属性_合计统计属性();

@@ -5,8 +5,12 @@
 #include "engine/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace kit {
 
@@ -92,6 +96,38 @@ wl::Slider* Slider(const std::string& name, wl::GameObject* parent, wl::Vec2 cen
   slider->SetTargetGraphic(knobImage);
   slider->SetValueWithoutNotify(value);
   return slider;
+wl::Toggle* Toggle(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, const std::string& caption,
+                   float fontSize, wl::Color ink, wl::ToggleGroup* group) {
+  wl::Image* box = Picture(name, parent, centre, {56, 56}, ResourcePaths::kPanel格子, palette::kPaper);
+  wl::Image* check = Picture("Checkmark", &box->gameObject(), {0, 0}, {36, 36}, "", palette::kCinnabar);
+  check->raycastTarget = false;
+  Text("Text", &box->gameObject(), {150, 0}, {220, 56}, caption, fontSize, ink, wl::TextAlignment::MiddleLeft);
+  auto* t = box->gameObject().AddComponent<wl::Toggle>();
+  t->SetGraphic(check);
+  t->SetGroup(group);
+  return t;
+}
+
+wl::UIRect* ScrollGrid(const std::string& name, const std::string& contentName, wl::GameObject* parent,
+                       wl::Vec2 centre, wl::Vec2 size, wl::Vec2 cellSize, wl::Vec2 spacing) {
+  wl::Image* view = Picture(name, parent, centre, size, ResourcePaths::kPanel面板_墨, palette::kInk, 40);
+  wl::UIRect* viewport = Node("Viewport", &view->gameObject(), {0, 0}, {0, 0});
+  viewport->StretchToParent();
+  viewport->SetOffsetMin({16, 16});
+  viewport->SetOffsetMax({-16, -16});
+  viewport->gameObject().AddComponent<wl::RectMask>();
+  Paint(&viewport->gameObject(), "", wl::Color::clear);  // drags on the gaps scroll too
+  wl::UIRect* content = Node(contentName, &viewport->gameObject(), {0, 0}, {0, 0});
+  content->SetAnchors({0, 1}, {1, 1});
+  content->SetPivot({0.5f, 1});
+  auto* grid = content->gameObject().AddComponent<wl::GridLayout>();
+  grid->cellSize = cellSize;
+  grid->spacing = spacing;
+  grid->padding = {spacing.x, spacing.x, spacing.y, spacing.y};
+  auto* scroll = view->gameObject().AddComponent<wl::ScrollView>();
+  scroll->SetViewport(viewport);
+  scroll->SetContent(content);
+  return content;
 }
 
 }  // namespace kit

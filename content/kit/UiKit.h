@@ -16,6 +16,8 @@ namespace wl {
 class Button;
 class Image;
 class Slider;
+class Toggle;
+class ToggleGroup;
 }  // namespace wl
 
 namespace kit {
@@ -72,5 +74,14 @@ wl::GameObject* Window(const std::string& name, wl::Color veil, wl::Vec2 size, c
 // and a round handle, its value set without telling anyone.
 wl::Slider* Slider(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, wl::Vec2 size, wl::Color fill,
                    wl::Color handle, float value);
+// A check box with its caption to the right; the check mark shows while it is on.
+wl::Toggle* Toggle(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, const std::string& caption,
+                   float fontSize, wl::Color ink, wl::ToggleGroup* group = nullptr);
+
+// A framed box that scrolls a grid of cells (wheel and drag): the frame `name`, inside it a
+// clipping "Viewport" and the grid parent `contentName`, which grows downward with its cells.
+// Returns the grid parent.
+wl::UIRect* ScrollGrid(const std::string& name, const std::string& contentName, wl::GameObject* parent,
+                       wl::Vec2 centre, wl::Vec2 size, wl::Vec2 cellSize, wl::Vec2 spacing);
 
 }  // namespace kit

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/TipsMgr.h"
 #include "content/DropPrefabs.h"
 #include "core/EventCenter.h"
 #include "core/PoolMgr.h"
@@ -133,7 +132,7 @@ TEST_F(ItemDropTest, EquipmentIsMadeAtTheTruncatedEnemyLevelAndGoesIntoTheBagOnA
 
 TEST_F(ItemDropTest, SetUpDressesOrbsAndEquipmentAgainOnEveryUse) {
   Item掉落管理器导入信息* drop = Drop({0, 0}, 5, "1003", "1004");
-  const wl::Color quality = TipsMgr::GetColor(ItemMgr::GetInstance().Getcolor获得物品品质颜色(drop->Add装备信息->CZ成长加成));
+  const wl::Color quality = ItemMgr::GetInstance().Getcolor获得物品品质颜色(drop->Add装备信息->CZ成长加成);
   EXPECT_EQ(drop->ItemIcon->color, quality);
   EXPECT_EQ(drop->FX火->color, quality);
   EXPECT_FLOAT_EQ(drop->ItemIcon->transform().localScale().x, 0.5f);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "combat/TipsMgr.h"
 #include "data/GameDateMgr.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -114,7 +115,8 @@ TEST_F(ItemMgrTest, GradeAndColourFollowTheGrowthBoundaries) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(items.Getitem品质Int(c.cz), c.grade) << c.cz;
-    EXPECT_EQ(items.Getcolor获得物品品质颜色(c.cz), c.colour) << c.cz;
+    EXPECT_EQ(items.Get品质颜色枚举(c.cz), c.colour) << c.cz;
+    EXPECT_EQ(items.Getcolor获得物品品质颜色(c.cz), TipsMgr::GetColor(c.colour)) << c.cz;
   }
 }
 
