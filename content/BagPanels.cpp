@@ -6,7 +6,6 @@
 
 #include "content/MapGround.h"
 #include "content/PlayerPrefab.h"
-#include "content/StageLayout.h"
 #include "content/kit/Palette.h"
 #include "content/kit/UiKit.h"
 #include "core/MonoMgr.h"
@@ -18,7 +17,6 @@
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichLabel.h"
@@ -216,13 +214,7 @@ enum class Look { Equipment, Books, Empty, Tip };
 // The bamboo stage with the hero, a bag and a worn set of several grades, the bag opened the way
 // the HUD's bag button opens it.
 void BuildBagScene(Look look) {
-  GameObject* camera = GameObject::Create("Main Camera");
-  camera->SetTag("MainCamera");
-  auto* cam = camera->AddComponent<Camera>();
-  if (const StageLayout* stage = FindStageLayout("S1001")) {
-    cam->backgroundColor = stage->sky;
-    BuildMapGround(*stage, nullptr);
-  }
+  BuildPanelBackdrop();
   auto& data = GameDateMgr玩家数据管理::GetInstance();
   auto& owned = data.Get_Playerinfo玩家拥有的物品信息();
   owned = {};

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/MapGround.h"
-#include "content/StageLayout.h"
 #include "content/kit/UiKit.h"
 #include "core/MonoMgr.h"
 #include "core/ResourcePaths.h"
@@ -12,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -151,13 +149,7 @@ GameObject* BuildListPanel() {
 // The bamboo stage under the choice, the shipped skill table with one skill locked and one
 // skill book learned, and the choice opened as a level-up opens it.
 void BuildChoiceScene() {
-  GameObject* camera = GameObject::Create("Main Camera");
-  camera->SetTag("MainCamera");
-  auto* cam = camera->AddComponent<Camera>();
-  if (const StageLayout* stage = FindStageLayout("S1001")) {
-    cam->backgroundColor = stage->sky;
-    BuildMapGround(*stage, nullptr);
-  }
+  BuildPanelBackdrop();
   auto& data = GameDateMgr玩家数据管理::GetInstance();
   auto table = JsonMgr::GetInstance().LoadJosnData加载方法_to_info<Jninfo玩家成长技能信息s>(
       "Jninfo玩家成长技能信息", E_Path存档地址类型::JsonDate数据固定地址);

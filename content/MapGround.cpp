@@ -8,6 +8,7 @@
 #include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -53,4 +54,14 @@ wl::SpriteRenderer* BuildMapGround(const StageLayout& stage, wl::GameObject* par
       kit::Sprite(tile, block, kGroundSortingOrder + 1);
     }
   return base;
+}
+
+void BuildPanelBackdrop() {
+  wl::GameObject* camera = wl::GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  auto* cam = camera->AddComponent<wl::Camera>();
+  if (const StageLayout* stage = FindStageLayout("S1001")) {
+    cam->backgroundColor = stage->sky;
+    BuildMapGround(*stage, nullptr);
+  }
 }

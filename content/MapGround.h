@@ -12,3 +12,7 @@ inline constexpr int kGroundSortingOrder = -1000;
 
 // Returns the base, whose bounds are the ground's.
 wl::SpriteRenderer* BuildMapGround(const StageLayout& stage, wl::GameObject* parent);
+
+// The main camera over the bamboo stage's ground: the backdrop of the scenes that show a panel
+// for looking at it.
+void BuildPanelBackdrop();
