@@ -44,8 +44,6 @@ void Bar(GameObject* parent, Vec2 centre, const std::string& fillArt, Color fall
   kit::Text("Text", parent, centre, {420, 40}, caption, 26, Color::white);
 }
 
-}
-
 // A scroll view over a grid of item icons in quality frames.
 void IconGrid(GameObject* parent, Vec2 centre) {
   Image* view = kit::Picture("ScrollView", parent, centre, {560, 420}, ResourcePaths::kPanel面板_墨,

@@ -96,6 +96,8 @@ wl::Slider* Slider(const std::string& name, wl::GameObject* parent, wl::Vec2 cen
   slider->SetTargetGraphic(knobImage);
   slider->SetValueWithoutNotify(value);
   return slider;
+}
+
 wl::Toggle* Toggle(const std::string& name, wl::GameObject* parent, wl::Vec2 centre, const std::string& caption,
                    float fontSize, wl::Color ink, wl::ToggleGroup* group) {
   wl::Image* box = Picture(name, parent, centre, {56, 56}, ResourcePaths::kPanel格子, palette::kPaper);
