@@ -19,6 +19,7 @@
 #include "items/PanelBag.h"
 #include "items/ZBmgr.h"
 #include "tests/platform/PlatformFixture.h"
+#include "tests/skills/SkillFixture.h"
 #include "ui/UIManager.h"
 
 namespace items_test {
@@ -41,14 +42,10 @@ inline Item MakeItem(int slot, float growth, int level = 10, float gj = 0, int k
   return item;
 }
 
+// A skill book as the toolbar tests make it, with a picture for its cell.
 inline Book MakeBook(const std::string& id) {
-  auto book = std::make_shared<Jninfo玩家成长技能信息>();
-  book->id_str = id;
-  book->name_str = "书" + id;
-  book->Lx技能类型_str = "1002";
-  book->Lv_int = 1;
+  Book book = skills_test::Book(id);
   book->sprite_str = ResourcePaths::TriggerRune("玩家攻击触发");
-  book->int触发位置编码 = -1;
   return book;
 }
 
