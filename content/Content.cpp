@@ -13,6 +13,7 @@
 #include "content/ProjectilePrefabs.h"
 #include "content/Stages.h"
 #include "content/TextPrefabs.h"
+#include "content/ToolbarPrefab.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -21,6 +22,7 @@ void RegisterContent() {
   RegisterEnemyPrefabs();
   RegisterLevelUpPanels();
   RegisterBagPanels();
+  RegisterToolbar();
   RegisterAdvertPanel();
   RegisterDeathPanel();
   RegisterPausePanels();

@@ -2,8 +2,8 @@
 // loaded before anything reads it), the panel manager's canvas and input dispatcher, the map
 // (bounded tiled ground and the obstacles), the main camera with the follow camera bounded by
 // the ground, the minimap camera, the scene managers (enemy spawner with its spawn ring, crowd
-// manager, equipping, item throwing, growth-skill triggers), the player, and the depth sorting
-// of whatever stands on the ground.
+// manager, equipping, item throwing, growth-skill triggers), the skill toolbar, the player, and
+// the depth sorting of whatever stands on the ground.
 #include "content/Stages.h"
 
 #include "content/EnemyPrefabs.h"
@@ -11,6 +11,7 @@
 #include "content/MapObstacles.h"
 #include "content/PlayerPrefab.h"
 #include "content/StageLayout.h"
+#include "content/ToolbarPrefab.h"
 #include "core/TypeName.h"
 #include "enemies/EnemyMgr.h"
 #include "enemies/RVOManager.h"
@@ -88,6 +89,7 @@ void BuildStage(const StageLayout& stage) {
   BuildMapObstacles(stage, map);
   BuildCameras(stage, ground);
   BuildManagers(stage);
+  wl::Resources::Instantiate(kToolbar预制体);
 
   wl::Resources::Instantiate(kPlayer预制体);  // at the origin, in the middle of the start clearing
   wl::GameObject::Create("DepthSort")->AddComponent<StageDepthSort>();

@@ -5,7 +5,10 @@
 #include "combat/TipsMgr.h"
 #include "core/EventCenter.h"
 #include "core/PoolMgr.h"
+#include "core/ResourcePaths.h"
 #include "data/GameDateMgr.h"
+#include "engine/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextGraphic.h"
@@ -60,7 +63,11 @@ void ItemCell::显示装备() {
 void ItemCell::显示技能书() {
   const auto& book = Addinfo.Jninfo玩家成长技能信息;
   if (!book) return;
-  if (auto* icon = GetControlUIZJ组件<wl::Image>("ItemIcon")) icon->SetSprite(book->sprite_str);
+  // A book without its own picture shows the rune of the attack slots.
+  if (auto* icon = GetControlUIZJ组件<wl::Image>("ItemIcon")) {
+    auto picture = book->sprite_str.empty() ? nullptr : wl::Resources::TryLoad<wl::Texture>(book->sprite_str);
+    icon->SetSprite(picture ? picture : wl::Resources::TryLoad<wl::Texture>(ResourcePaths::TriggerRune("玩家攻击触发")));
+  }
   SetText(*this, "ItemName", book->name_str);
   SetText(*this, "PZNum", std::to_string(book->Lv_int) + "级");
   if (auto* grade = GetControlUIZJ组件<wl::Image>("PZicon")) grade->color = TipsMgr::GetColor(E_color::黑灰);
