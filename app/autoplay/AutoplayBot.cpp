@@ -36,6 +36,7 @@ AutoplayBot::AutoplayBot(uint64_t seed, wl::Vec2 walkHalf, bool standsStill)
 void AutoplayBot::Feed() {
   ++frame_;
   if (panels_.Feed() || wl::Time::timeScale() == 0) return;
+  bag_.Feed();  // taps the bag, the hero fights on meanwhile
   if (!player_) player_ = wl::GameObject::FindWithTag("Player");
   if (!player_) return;
   auto& events = EventCenter事件监听::GetInstance();

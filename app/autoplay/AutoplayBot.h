@@ -6,6 +6,7 @@
 // jumps now and then. Its own choices come from its own seeded generator, so a run repeats.
 #include <cstdint>
 
+#include "app/autoplay/AutoplayBag.h"
 #include "app/autoplay/AutoplayPanels.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -20,6 +21,7 @@ class AutoplayBot {
 
   // Once per frame, in the input step.
   void Feed();
+  const AutoplayBag& bag() const { return bag_; }
 
  private:
   struct Surroundings {
@@ -42,6 +44,7 @@ class AutoplayBot {
   bool standsStill_ = false;
   wl::Vec2 walkHalf_;
   AutoplayPanels panels_;
+  AutoplayBag bag_;
   wl::Ref<wl::GameObject> player_;
   int frame_ = 0;
   wl::Vec2 sent_{1e9f, 1e9f};  // the joystick vector last sent

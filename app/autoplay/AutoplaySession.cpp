@@ -118,6 +118,10 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
   AutoplaySummary summary = stats.Summary();
   for (const auto& name : options.skills) summary.skills["Skill" + name];
   for (const auto& [name, record] : SkillLedger技能战绩::Records()) summary.skills[name] = record;
+  summary.itemsWorn = bot.bag().itemsWorn;
+  summary.itemsRecycled = bot.bag().itemsRecycled;
+  summary.recycleExperience = bot.bag().recycleExperience;
+  summary.skillBooksInUse = AutoplayBag::BooksInUse();
   summary.stage = options.stage;
   summary.seed = options.seed;
   summary.frames = played;

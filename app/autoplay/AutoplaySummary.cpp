@@ -38,6 +38,10 @@ std::string AutoplaySummary::ToJson(bool withTimings) const {
   j["merit_spent"] = Rounded(meritSpent, 100);
   j["levelup_panels_opened"] = levelUpPanelsOpened;
   j["levelup_panels_closed"] = levelUpPanelsClosed;
+  j["items_worn"] = itemsWorn;
+  j["items_recycled"] = itemsRecycled;
+  j["recycle_experience"] = Rounded(recycleExperience, 100);
+  j["skill_books_in_use"] = skillBooksInUse;
   j["pool_scene_mismatches"] = poolSceneMismatches;
   j["live_objects"] = liveObjects;
   nlohmann::ordered_json skillsJson = nlohmann::ordered_json::object();

@@ -24,6 +24,10 @@ struct AutoplaySummary {
   double meritSpent = 0;           // merit those purchases cost
   int levelUpPanelsOpened = 0;     // one per level-up and per boss kill
   int levelUpPanelsClosed = 0;
+  int itemsWorn = 0;              // pieces worn from the bag's cells
+  int itemsRecycled = 0;          // bag items recycled into experience
+  double recycleExperience = 0;   // the experience those brought
+  int skillBooksInUse = 0;        // at the end
   int poolSceneMismatches = 0;  // 0 when every enemy in play is the crowd's and no idle object is in play
   int liveObjects = 0;          // scene objects at the end, pooled ones included
   // By skill class name: fires, damage dealt, heals, enemies put under a status, effect objects
