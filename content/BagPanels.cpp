@@ -78,7 +78,7 @@ GameObject* BuildCell() {
   Image* frame = kit::Picture("PZbk", root, {0, 0}, kCellSize, ResourcePaths::kPanel品质框, kPaper, 24);
   frame->gameObject().AddComponent<Button>();
   kit::Picture("PZicon", root, {0, 18}, {140, 140}, ResourcePaths::kPanel格子, kPaper, 24)->raycastTarget = false;
-  kit::Picture("ItemIcon", root, {0, 18}, {116, 116}, "", kGold)->raycastTarget = false;
+  kit::Picture("ItemIcon", root, {0, 18}, {116, 116}, "", Color::clear)->raycastTarget = false;  // empty slot: nothing
   kit::Picture("btn选择", root, {0, 18}, {150, 150}, "", Color::clear)->gameObject().AddComponent<Button>();
   // The labels let taps through to the frame.
   kit::Text("PZNum", root, {-36, 74}, {90, 34}, "", 26, kGold, TextAlignment::MiddleLeft)->raycastTarget = false;

@@ -53,7 +53,10 @@ void ItemCell::InitDate导入信息(ItemCellInfo导入格子信息 info, ::E_Bag
 void ItemCell::显示装备() {
   const auto& item = Addinfo.ZB装备信息info;
   if (!item) return;
-  if (auto* icon = GetControlUIZJ组件<wl::Image>("ItemIcon")) icon->SetSprite(item->sprite_str);
+  if (auto* icon = GetControlUIZJ组件<wl::Image>("ItemIcon")) {
+    icon->SetSprite(item->sprite_str);
+    icon->color = wl::Color::white;
+  }
   SetText(*this, "ItemName", std::to_string(item->lv装备等级_int) + "级");
   SetText(*this, "PZNum", item->PZ_str);
   if (auto* grade = GetControlUIZJ组件<wl::Image>("PZicon"))
@@ -67,6 +70,7 @@ void ItemCell::显示技能书() {
   if (auto* icon = GetControlUIZJ组件<wl::Image>("ItemIcon")) {
     auto picture = book->sprite_str.empty() ? nullptr : wl::Resources::TryLoad<wl::Texture>(book->sprite_str);
     icon->SetSprite(picture ? picture : wl::Resources::TryLoad<wl::Texture>(ResourcePaths::TriggerRune("玩家攻击触发")));
+    icon->color = wl::Color::white;
   }
   SetText(*this, "ItemName", book->name_str);
   SetText(*this, "PZNum", std::to_string(book->Lv_int) + "级");
