@@ -1,5 +1,8 @@
 #include "skills/BagCellDragManger.h"
 
+#include <string_view>
+#include <utility>
+
 #include "core/EventCenter.h"
 #include "core/PoolMgr.h"
 #include "engine/Log.h"
@@ -8,27 +11,26 @@
 #include "skills/CellDrag.h"
 #include "ui/UIManager.h"
 
-namespace {
 using Self = BagCellDragManger背包格子拖动管理器;
-Action<CellDrag拖动格子*> CellListener(Self* m, void (Self::*f)(CellDrag拖动格子*)) { return {m, f}; }
-}  // namespace
 
-void Self::OnEnable() {
-  auto& events = EventCenter事件监听::GetInstance();
-  events.AddEventListener<CellDrag拖动格子*>(EventName::BeginDrag开始拖动, CellListener(this, &Self::开始拖动));
-  events.AddEventListener<CellDrag拖动格子*>(EventName::EndDrag结束拖动, CellListener(this, &Self::结束拖动));
-  events.AddEventListener<CellDrag拖动格子*>(EventName::Enter进入格子, CellListener(this, &Self::进入格子));
-  events.AddEventListener<CellDrag拖动格子*>(EventName::Exite离开格子, CellListener(this, &Self::离开格子));
-  events.AddEventListener<wl::PointerEventData*>(EventName::Drag拖动中, {this, &Self::拖动中});
-}
+void Self::OnEnable() { 监听(true); }
+void Self::OnDisable() { 监听(false); }
 
-void Self::OnDisable() {
+void Self::监听(bool on) {
   auto& events = EventCenter事件监听::GetInstance();
-  events.RemoveEventListener<CellDrag拖动格子*>(EventName::BeginDrag开始拖动, CellListener(this, &Self::开始拖动));
-  events.RemoveEventListener<CellDrag拖动格子*>(EventName::EndDrag结束拖动, CellListener(this, &Self::结束拖动));
-  events.RemoveEventListener<CellDrag拖动格子*>(EventName::Enter进入格子, CellListener(this, &Self::进入格子));
-  events.RemoveEventListener<CellDrag拖动格子*>(EventName::Exite离开格子, CellListener(this, &Self::离开格子));
-  events.RemoveEventListener<wl::PointerEventData*>(EventName::Drag拖动中, {this, &Self::拖动中});
+  const std::pair<std::string_view, void (Self::*)(CellDrag拖动格子*)> cells[] = {
+      {EventName::BeginDrag开始拖动, &Self::开始拖动},
+      {EventName::EndDrag结束拖动, &Self::结束拖动},
+      {EventName::Enter进入格子, &Self::进入格子},
+      {EventName::Exite离开格子, &Self::离开格子}};
+  for (const auto& [name, method] : cells) {
+    const Action<CellDrag拖动格子*> action{this, method};
+    if (on) events.AddEventListener<CellDrag拖动格子*>(name, action);
+    else events.RemoveEventListener<CellDrag拖动格子*>(name, action);
+  }
+  const Action<wl::PointerEventData*> drag{this, &Self::拖动中};
+  if (on) events.AddEventListener<wl::PointerEventData*>(EventName::Drag拖动中, drag);
+  else events.RemoveEventListener<wl::PointerEventData*>(EventName::Drag拖动中, drag);
 }
 
 void Self::开始拖动(CellDrag拖动格子* cell) {

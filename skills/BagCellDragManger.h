@@ -29,5 +29,6 @@ class BagCellDragManger背包格子拖动管理器 : public MonoMgrAuoto自动�
   void 结束拖动(CellDrag拖动格子* cell);
 
  private:
+  void 监听(bool on);
   void 放下();
 };

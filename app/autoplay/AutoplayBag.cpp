@@ -4,7 +4,6 @@
 
 #include "data/GameDateMgr.h"
 #include "engine/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/UIRect.h"
 #include "items/ItemCell.h"
 #include "items/PanelBag.h"
@@ -47,14 +46,7 @@ bool Tappable(const ItemCell& cell, const PanelBag玩家背包面板& bag) {
 int AutoplayBag::BooksInUse() { return static_cast<int>(Owned().list_Jn使用的技能信息.size()); }
 
 void AutoplayBag::Tap(wl::GameObject* control) {
-  auto* rect = control ? control->GetComponent<wl::UIRect>() : nullptr;
-  if (!rect) return;
-  const wl::Rect r = rect->screenRect();
-  pressAt_ = {r.x + r.w / 2, r.y + r.h / 2};
-  wl::Input::FeedMouseMove(pressAt_);
-  wl::Input::FeedMouseButton(0, true);
-  releasePending_ = true;
-  wait_ = kTapGap;
+  if (mouse_.Press(control)) wait_ = kTapGap;
 }
 
 wl::GameObject* AutoplayBag::BetterPieceCell(const PanelBag玩家背包面板& bag) {
@@ -80,12 +72,7 @@ wl::GameObject* AutoplayBag::UsableBookCell(const PanelBag玩家背包面板& ba
 }
 
 bool AutoplayBag::Feed() {
-  if (releasePending_) {
-    wl::Input::FeedMouseMove(pressAt_);
-    wl::Input::FeedMouseButton(0, false);
-    releasePending_ = false;
-    return true;
-  }
+  if (mouse_.Release()) return true;
   if (wl::Time::timeScale() == 0) return false;  // a panel that stops play comes first
   auto& ui = UIManager::GetInstance();
   auto* bag = ui.GetPanel得到面板<PanelBag玩家背包面板>();
@@ -107,8 +94,7 @@ bool AutoplayBag::Feed() {
     return false;
   }
   if (--wait_ > 0) return false;
-  if (!NextTap(*bag)) return false;
-  return releasePending_;
+  return NextTap(*bag) && mouse_.pending();
 }
 
 // What the last tap did, seen once the panel has acted on it.

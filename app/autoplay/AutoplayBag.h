@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "app/autoplay/AutoplayMouse.h"
 #include "data/ZBinfo.h"
-#include "engine/Math.h"
 
 class PanelBag玩家背包面板;
 
@@ -48,6 +48,5 @@ class AutoplayBag {
   std::vector<std::shared_ptr<ZB装备信息info>> wornBefore_;
   bool recyclePending_ = false;
   std::map<std::string, int> beforeRecycle_;  // id -> item level, before the recycle tap
-  bool releasePending_ = false;
-  wl::Vec2 pressAt_;
+  AutoplayMouse mouse_;
 };

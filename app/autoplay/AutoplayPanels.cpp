@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/input/Input.h"
 #include "data/GameDateMgr.h"
-#include "engine/ui/UIRect.h"
 #include "skills/CellSJ.h"
 #include "skills/PanelWJ.h"
 #include "ui/UIManager.h"
@@ -63,12 +61,7 @@ const std::vector<std::string>* AutoplayPanels::ButtonsFor(const std::string& pa
 }
 
 bool AutoplayPanels::Feed() {
-  if (releasePending_) {
-    wl::Input::FeedMouseMove(pressAt_);
-    wl::Input::FeedMouseButton(0, false);
-    releasePending_ = false;
-    return true;
-  }
+  if (mouse_.Release()) return true;
   auto& ui = UIManager::GetInstance();
   std::map<std::string, Seen> stillOpen;
   for (const auto& [key, panelRef] : ui.Panel_Dic) {
@@ -79,23 +72,16 @@ bool AutoplayPanels::Feed() {
     if (!buttons) continue;
     Seen s = seen_[name];
     ++s.frames;
-    if (s.frames >= kSettleFrames && s.frames - s.lastPress >= kRetryFrames && !releasePending_) {
+    if (s.frames >= kSettleFrames && s.frames - s.lastPress >= kRetryFrames && !mouse_.pending()) {
       const std::string& button = (*buttons)[std::min<size_t>(s.presses, buttons->size() - 1)];
       ++s.presses;
       s.lastPress = s.frames;
       wl::GameObject* target = button == "btn选择" ? CheapestAffordableCard(panel) : FindActive(&panel->gameObject(), button);
       if (!target && button == "btn选择") target = FindActive(&panel->gameObject(), (*buttons).back());
-      auto* rect = target ? target->GetComponent<wl::UIRect>() : nullptr;
-      if (rect) {
-        const wl::Rect r = rect->screenRect();
-        pressAt_ = {r.x + r.w / 2, r.y + r.h / 2};
-        wl::Input::FeedMouseMove(pressAt_);
-        wl::Input::FeedMouseButton(0, true);
-        releasePending_ = true;
-      }
+      mouse_.Press(target);
     }
     stillOpen[name] = s;
   }
   seen_ = std::move(stillOpen);
-  return releasePending_;
+  return mouse_.pending();
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
+#include "app/autoplay/AutoplayMouse.h"
 
 class AutoplayPanels {
  public:
@@ -24,6 +24,5 @@ class AutoplayPanels {
   static const std::vector<std::string>* ButtonsFor(const std::string& panelName);
 
   std::map<std::string, Seen> seen_;
-  bool releasePending_ = false;
-  wl::Vec2 pressAt_;
+  AutoplayMouse mouse_;
 };
