@@ -13,7 +13,7 @@ class DropFeel掉落表现 : public wl::Component {
  public:
   static constexpr float kBobHeight = 0.06f;  // world units
   static constexpr float kBobSeconds = 1.1f;
-  static constexpr int kBeamFromGrade = 5;    // 极品 and 神器
+  static constexpr int kBeamFromGrade = 4;    // 极品 and 神器 (grades 0..5)
 
   wl::Ref<wl::GameObject> bob;           // holds glow and icon
   wl::Ref<wl::SpriteRenderer> halo;      // breathes behind the icon

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/BossWatch.h"
 #include "content/DeathSplash.h"
 #include "content/GameFeel.h"
 #include "data/EnemyInfo.h"
@@ -22,6 +23,7 @@ void EnemyFeel受击表现::OnEnable() {
   lastHp_ = -1;
   flash_ = 0;
   dead_ = false;
+  announced_ = false;
   calm_ = -1;
   knocked_ = {};
   if (enemy_ && enemy_->spr) enemy_->spr->overlay = wl::Color::clear;
@@ -46,6 +48,10 @@ void EnemyFeel受击表现::LateUpdate() {
     return;
   }
   wl::SpriteRenderer* body = enemy_->spr.get();
+  if (!announced_ && info.type_类型str == "1003" && !enemy_->is死亡状态) {
+    announced_ = true;
+    BossWatch首领提示::Appear(enemy_);
+  }
   if (lastHp_ >= 0 && info.HP < lastHp_) {
     flash_ = kFlashSeconds;
     wl::Vec2 away = transform().position().xy();

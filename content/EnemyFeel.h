@@ -2,7 +2,8 @@
 // How an enemy answers a hit and a death, read from its controller each frame: a short white
 // flash and a knock of its picture away from the hero when its health drops, an ink splash
 // when it dies. While it has all its health its bar and label stay small and faint, so a crowd
-// is not a carpet of labels.
+// is not a carpet of labels. A boss is
+// reported to the boss watch once per appearance.
 #include <vector>
 
 #include "engine/Component.h"
@@ -35,6 +36,7 @@ class EnemyFeel受击表现 : public wl::Component {
   wl::Vec2 knockDir_{};
   wl::Vec2 knocked_{};   // the offset last added to the picture's place, taken off again first
   bool dead_ = false;
+  bool announced_ = false;
   int calm_ = -1;        // -1 unknown, else the last Calm state
   wl::Vec3 barScale_{1, 1, 1};
 };

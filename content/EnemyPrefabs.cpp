@@ -25,12 +25,16 @@ struct EnemyLook {
   float scale;
   wl::Color tint;
   wl::Color labelColor;
+  const char* mark = nullptr;  // a picture that changes the outline: the elite's pennant, the boss's ring
+  wl::Vec3 markAt{};
+  float markScale = 1;
+  int markOrder = 0;
 };
 
 // Same order as the hero and obstacles, so all three are drawn by the depth of their feet.
 constexpr int kBodyOrder = kStandingSortingOrder;
 constexpr int kBarOrder = 20;  // over every enemy body
-constexpr int kSplashOrder = 6;
+constexpr int kSplashOrder = 6;  // ink splashes and foot shadows: over the drops, under the bodies
 
 wl::GameObject* BuildEnemy(const std::string& name, const EnemyLook& look) {
   wl::GameObject* root = wl::GameObject::Create(name);
@@ -46,11 +50,21 @@ wl::GameObject* BuildEnemy(const std::string& name, const EnemyLook& look) {
   root->AddComponent<Agent壁障物体>();
   auto* enemy = root->AddComponent<EnemyController显示控制器>();
 
+  // A soft shadow grounds the figure, so it stands out from a ground of its own colours.
+  wl::SpriteRenderer* shadow = kit::SpriteChild(root, "Shadow", ResourcePaths::kPlayerShadow, kSplashOrder);
+  shadow->transform().SetLocalScale({0.55f, 0.55f, 1});
+
   wl::GameObject* picture = wl::GameObject::Create("BodySpr", root);
   picture->transform().SetLocalScale({kFigureScale, kFigureScale, 1});
   auto* sprite = kit::Sprite(picture, ResourcePaths::EnemyPicture(1), kBodyOrder);
   sprite->color = look.tint;
   enemy->spr = sprite;
+
+  if (look.mark) {
+    wl::SpriteRenderer* mark = kit::SpriteChild(root, "Mark", look.mark, look.markOrder);
+    mark->transform().SetLocalPosition(look.markAt);
+    mark->transform().SetLocalScale({look.markScale, look.markScale, 1});
+  }
 
   // A pale trailing fill follows the red one down, over every enemy body.
   const kit::HealthBar bar = kit::BuildHealthBar(root, {0, 0, 0}, {0.42f, 0.5f, 1}, kBarOrder, true);
@@ -94,9 +108,12 @@ void RegisterEnemyPrefabs() {
     return BuildEnemy("Enemy普通", {1.0f, wl::Color::white, {0.12f, 0.1f, 0.08f, 1}});
   });
   wl::Resources::RegisterTemplate(kEnemy精英预制体, [] {
-    return BuildEnemy("Enemy精英", {1.35f, {1, 0.72f, 0.72f, 1}, {0.75f, 0.12f, 0.08f, 1}});
+    // The pennant stands behind the body (a hair farther from the camera), over its shoulder.
+    return BuildEnemy("Enemy精英", {1.35f, {1, 0.72f, 0.72f, 1}, {0.75f, 0.12f, 0.08f, 1}, ResourcePaths::kEnemy精英旗,
+                                    {0.14f, 0.62f, 0.0001f}, 0.55f, kBodyOrder});
   });
   wl::Resources::RegisterTemplate(kEnemyBOSS预制体, [] {
-    return BuildEnemy("EnemyBOSS", {1.8f, {0.85f, 0.7f, 1, 1}, {0.45f, 0.1f, 0.55f, 1}});
+    return BuildEnemy("EnemyBOSS", {1.8f, {0.85f, 0.7f, 1, 1}, {0.45f, 0.1f, 0.55f, 1}, ResourcePaths::kEnemyBOSS光环,
+                                    {0, 0.02f, 0}, 0.6f, kSplashOrder});
   });
 }

@@ -1,5 +1,6 @@
 #include "content/MapGround.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "engine/render/Texture.h"
 
 namespace {
+
+constexpr float kNoiseUnits = StageLayout::kTileUnits * 2.7f;
 
 // One block of kGroundBlockTiles x kGroundBlockTiles tiles, made once per stage and shared, so
 // a stage needs a few dozen ground sprites instead of a thousand.
@@ -52,6 +55,19 @@ wl::SpriteRenderer* BuildMapGround(const StageLayout& stage, wl::GameObject* par
       tile->transform().SetLocalPosition(
           {-half.x + (c + 0.5f) * StageLayout::kBlockUnits, -half.y + (r + 0.5f) * StageLayout::kBlockUnits, 0});
       kit::Sprite(tile, block, kGroundSortingOrder + 1);
+    }
+
+  // The blotches repeat every kNoiseUnits, which no whole number of tiles matches.
+  auto noise = wl::Resources::TryLoad<wl::Texture>(ResourcePaths::kMap地面噪声);
+  if (!noise) return base;
+  noise->pixelsPerUnit = static_cast<float>(noise->width()) / kNoiseUnits;
+  const int columns = static_cast<int>(std::ceil(half.x * 2 / kNoiseUnits));
+  const int rows = static_cast<int>(std::ceil(half.y * 2 / kNoiseUnits));
+  for (int c = 0; c < columns; ++c)
+    for (int r = 0; r < rows; ++r) {
+      wl::GameObject* patch = wl::GameObject::Create("GroundNoise", ground);
+      patch->transform().SetLocalPosition({-half.x + (c + 0.5f) * kNoiseUnits, -half.y + (r + 0.5f) * kNoiseUnits, 0});
+      kit::Sprite(patch, noise, kGroundSortingOrder + 2);
     }
   return base;
 }

@@ -8,6 +8,7 @@
 
 #include "content/EnemyPrefabs.h"
 #include "content/FigureScale.h"
+#include "content/HealFeel.h"
 #include "content/HeroOutline.h"
 #include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
@@ -153,6 +154,15 @@ wl::GameObject* BuildPlayer() {
   outline->copy = kit::SpriteChild(body, "Outline", "", HeroOutline描边::kOrder);
   outline->copy->SetEnabled(false);
   outline->enemyLayer = kEnemyLayer;
+
+  auto* heals = root->AddComponent<HealFeel治疗表现>();
+  for (auto [skill, picture, height] : {std::tuple{"Skill生命恢复", ResourcePaths::kFx生命恢复, 0.25f},
+                                        std::tuple{"Skill吸血", ResourcePaths::kFx吸血, 0.45f}}) {
+    wl::SpriteRenderer* bloom = kit::SpriteChild(root, picture, picture, HeroOutline描边::kOrder);
+    bloom->transform().SetLocalPosition({0, height, 0});
+    bloom->SetEnabled(false);
+    heals->blooms.push_back({skill, bloom, 1.0f});
+  }
   return root;
 }
 

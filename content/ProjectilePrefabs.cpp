@@ -4,6 +4,7 @@
 
 #include "combat/RangeAttack.h"
 #include "content/EnemyPrefabs.h"
+#include "content/SkillLook.h"
 #include "content/kit/EffectKit.h"
 #include "content/kit/WorldKit.h"
 #include "core/AutoobjectPoolPusbDestory.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "projectiles/BulletArc.h"
 #include "projectiles/BulletDamge.h"
@@ -110,6 +112,11 @@ wl::GameObject* BuildRapidArrow(const std::string& path) {
   wl::GameObject* root = kit::EffectRoot(path);
   AddBullet<Bullet急速弓箭>(root, true, Mode::Move直接朝向方向向量移动);
   kit::EffectPicture(root, ResourcePaths::kFx急速弓箭, 0.8f);
+  auto* look = root->AddComponent<SkillLook技能外观>();  // the gale bow keeps the jade arrow, the barrage burns
+  look->picture = root->transform().Find("Sprite")->gameObject().GetComponent<wl::SpriteRenderer>();
+  look->standard = look->picture->sprite;
+  if (auto barrage = wl::Resources::TryLoad<wl::Texture>(ResourcePaths::kFx弓箭连发))
+    look->looks.emplace_back("Skill弓箭连发", std::move(barrage));
   kit::Trigger(root, 0.12f);
   kit::Carrier(root, E_弹道伤害持续类型::单次碰撞);
   AddTrail(root, {0.7f, 0.9f, 1, 0.5f}, 0.05f);

@@ -6,6 +6,7 @@
 // the depth sorting of whatever stands on the ground.
 #include "content/Stages.h"
 
+#include "content/BossWatch.h"
 #include "content/EnemyPrefabs.h"
 #include "content/MapGround.h"
 #include "content/MapObstacles.h"
@@ -82,6 +83,7 @@ void BuildManagers(const StageLayout& stage) {
 void BuildStage(const StageLayout& stage) {
   wl::GameObject::Create("Load")->AddComponent<Load启动加载游戏数据>();
   UIManager::GetInstance().Get_UI_layerFather(E_UI显示层::Top高层);  // canvas and input dispatcher
+  BossWatch首领提示::Build(UIManager::GetInstance().Get_UI_layerFather(E_UI显示层::Bot底层));
 
   wl::GameObject* map = wl::GameObject::Create("Map");
   map->AddComponent<MapManger>();

@@ -4,6 +4,7 @@
 #include "combat/TipsMgr.h"
 #include "combat/TipsOneKey.h"
 #include "content/NumberPop.h"
+#include "content/TipFit.h"
 #include "content/kit/UiKit.h"
 #include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
@@ -35,6 +36,9 @@ wl::GameObject* BuildTip() {
   line->rectTransform().StretchToParent();
   line->wrap = false;
   root->AddComponent<TipsOneKey>();
+  auto* fit = root->AddComponent<TipFit提示尺寸>();
+  fit->label = line;
+  fit->strip = root->GetComponent<wl::UIRect>();
   return root;
 }
 

@@ -48,6 +48,13 @@ inline constexpr const char* kJoystick摇杆 = "美术资源/UI/Joystick/摇杆"
 // The rune of a trigger slot, named after the trigger state's member ("玩家攻击触发").
 inline std::string TriggerRune(std::string_view member) { return "美术资源/UI/触发符文/" + std::string(member); }
 
+// Growth-skill icons "<kind folder><name>", as the growth-skill table names them.
+inline constexpr const char* kJNicon天赋 = "美术资源/JNicon/天赋/";
+inline constexpr const char* kJNicon技能书 = "美术资源/JNicon/技能书/";
+inline std::string GrowthSkillIcon(std::string_view folder, std::string_view name) {
+  return std::string(folder) + std::string(name);
+}
+
 // Things on the ground: the experience orb and the glow under every drop.
 inline constexpr const char* kItemDD1 = "美术资源/UI/item/DD1";
 inline constexpr const char* kItem光晕 = "美术资源/UI/item/光晕";
@@ -113,6 +120,9 @@ inline constexpr const char* kMap墙 = "墙";
 inline std::string StagePicture(std::string_view stage, std::string_view piece) {
   return "美术资源/Map/" + std::string(stage) + "/" + std::string(piece);
 }
+// Soft light and dark blotches laid over every stage's ground at a period of their own, so the
+// ground's tiles do not show as a grid.
+inline constexpr const char* kMap地面噪声 = "美术资源/Map/地面噪声";
 
 // Game feel: the ink splash of a death, the beam over a top-grade drop, the marks that tell an
 // elite (a pennant on its back) and a boss (a ring of flame under its feet) from the crowd.
@@ -120,6 +130,11 @@ inline constexpr const char* kFx墨迹 = "美术资源/FX/墨迹";
 inline constexpr const char* kItem光柱 = "美术资源/UI/item/光柱";
 inline constexpr const char* kEnemy精英旗 = "美术资源/EnemyIcon/精英旗";
 inline constexpr const char* kEnemyBOSS光环 = "美术资源/EnemyIcon/BOSS光环";
+// Skills that share a template or have none get a look of their own: the barrage's arrow
+// (the gale bow keeps the jade one), and the two heals round the hero.
+inline constexpr const char* kFx弓箭连发 = "美术资源/FX/弓箭连发";
+inline constexpr const char* kFx生命恢复 = "美术资源/FX/生命恢复";
+inline constexpr const char* kFx吸血 = "美术资源/FX/吸血";
 
 // Sounds, named after the members of the sound-name enumeration.
 inline constexpr const char* kMusic背景音效 = "Audio/Music/背景音效";

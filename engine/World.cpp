@@ -205,7 +205,8 @@ std::string World::Validate() const {
   for (auto& r : pendingStart_)
     if (const Component* c = r.get()) waiting.insert(c);
   for (const Component* c : seen.components)
-    if (c->hooks_ && !c->started_ && !c->finalized_ && !waiting.count(c))
+    // A component destroyed this frame has left the start queue (its reference reads as gone).
+    if (c->hooks_ && !c->started_ && !c->finalized_ && !c->IsDestroyed() && !waiting.count(c))
       return "a component that has not started is not waiting for Start";
   return std::string();
 }

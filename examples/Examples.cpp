@@ -1,9 +1,13 @@
 #include "examples/Examples.h"
 
+#include "examples/FeelGallery.h"
 #include "examples/RenderDemo.h"
+#include "examples/SkillGallery.h"
 #include "examples/UiGallery.h"
 
 void RegisterExamples() {
   RegisterRenderDemo();
   RegisterUiGallery();
+  RegisterSkillGallery();
+  RegisterFeelGallery();
 }

@@ -1,8 +1,12 @@
 // The example scenes keep the names people start them by, build what they show, and run.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
+#include "content/BossWatch.h"
+#include "content/Content.h"
+#include "content/SkillLook.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -24,6 +28,7 @@ class ExamplesTest : public wl::test::GameTest, public ::testing::WithParamInter
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    RegisterContent();
     RegisterExamples();
   }
 };
@@ -44,7 +49,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExampleCase{"RenderDemo", "Fireball",
                     [](wl::GameObject& g) { return g.GetComponent<wl::TrailRenderer>() != nullptr; }},
-        ExampleCase{"ui-gallery", "Slider", [](wl::GameObject& g) { return g.GetComponent<wl::Slider>() != nullptr; }}),
-    [](const auto& info) { return info.param.scene == "ui-gallery" ? std::string("UiGallery") : info.param.scene; });
+        ExampleCase{"ui-gallery", "Slider", [](wl::GameObject& g) { return g.GetComponent<wl::Slider>() != nullptr; }},
+        // The barrage's arrows burn; the gale bow's keep the jade picture.
+        ExampleCase{"skill-gallery", "Bullet急速弓箭",
+                    [](wl::GameObject& g) {
+                      auto* look = g.GetComponent<SkillLook技能外观>();
+                      return look && look->picture && look->picture->sprite && look->standard;
+                    }},
+        // The boss has been announced: its bar stands at the top.
+        ExampleCase{"feel-gallery", "BossWatch",
+                    [](wl::GameObject& g) {
+                      auto* watch = g.GetComponent<BossWatch首领提示>();
+                      return watch && watch->bar && watch->bar->activeSelf();
+                    }}),
+    [](const auto& info) {  // "ui-gallery" -> "UiGallery"
+      std::string name;
+      bool upper = true;
+      for (char c : info.param.scene) {
+        if (c == '-') {
+          upper = true;
+          continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+      }
+      return name;
+    });
 
 }  // namespace

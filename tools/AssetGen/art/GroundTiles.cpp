@@ -22,7 +22,9 @@ void baseLayer(Image& img, const StageTheme& t) {
             const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
             const float big = patches.fbm(p / 64.0f, 3);
             const float fine = grain.value(p / 8.0f);
-            Rgba c = mix(t.ground, t.groundDark, smoothstep(0.35f, 0.75f, big));
+            // Faint within a tile: the large light and dark areas come from the noise layer,
+            // whose period no whole number of tiles matches.
+            Rgba c = mix(t.ground, t.groundDark, 0.35f * smoothstep(0.35f, 0.75f, big));
             c = fine > 0.5f ? lighten(c, (fine - 0.5f) * 0.12f) : shade(c, (0.5f - fine) * 0.12f);
             img.blend(x, y, c, 1.0f);
         }
@@ -119,6 +121,22 @@ Image drawGroundTile(const StageTheme& t) {
             pebbles(img, t, rng, 10);
             drifts(img, t, rng);
             break;
+    }
+    return img;
+}
+
+// Periodic blotches, dark and light, mostly clear: laid over the ground at a period that is not
+// a multiple of the tile's, they hide its repeat.
+Image drawGroundNoise() {
+    constexpr int kSize = 512;
+    Image img(kSize, kSize);
+    const Noise blotches(77u, 3);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float v = blotches.fbm(Vec2{static_cast<float>(x), static_cast<float>(y)} * (3.0f / kSize), 3);
+            const float k = smoothstep(0.02f, 0.3f, std::fabs(v - 0.5f));
+            img.blend(x, y, v < 0.5f ? withAlpha(palette::inkWash, 0.32f) : withAlpha(palette::white, 0.16f), k);
+        }
     }
     return img;
 }

@@ -32,6 +32,7 @@ void addStagePictures(Catalog& catalog) {
         catalog.addPicture(StagePicture(scene, kMap树), [i] { return drawTree(stageTheme(i)); });
         catalog.addPicture(StagePicture(scene, kMap墙), [i] { return drawWall(stageTheme(i)); });
     }
+    catalog.addPicture(ResourcePaths::kMap地面噪声, drawGroundNoise);
 }
 
 }  // namespace assetgen

@@ -29,6 +29,7 @@ const StageTheme& stageTheme(int index);
 constexpr int kStageCount = 3;
 
 Image drawGroundTile(const StageTheme& theme);
+Image drawGroundNoise();  // the blotches over every ground
 Image drawFarBackdrop(const StageTheme& theme);
 Image drawMidBackdrop(const StageTheme& theme);
 Image drawRock(const StageTheme& theme);

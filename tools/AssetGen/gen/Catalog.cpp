@@ -25,6 +25,7 @@ Catalog defaultCatalog() {
     addArmourIcons(catalog);
     addEnemyPictures(catalog);
     addRuneIcons(catalog);
+    addGrowthSkillIcons(catalog);
     addDropPictures(catalog);
     addFeelSprites(catalog);
     addProjectileSprites(catalog);

@@ -9,6 +9,7 @@ void addWeaponIcons(Catalog& catalog);
 void addArmourIcons(Catalog& catalog);
 void addEnemyPictures(Catalog& catalog);
 void addRuneIcons(Catalog& catalog);
+void addGrowthSkillIcons(Catalog& catalog);
 void addDropPictures(Catalog& catalog);
 void addFeelSprites(Catalog& catalog);
 void addProjectileSprites(Catalog& catalog);
