@@ -50,7 +50,7 @@ Item掉落管理器导入信息* Drop(const char* enemyType, const char* kind, f
   drop->Initialized初始化({50, enemyType, kind});
   if (drop->Add装备信息) {  // the grade is drawn at random: show a chosen one instead
     drop->Add装备信息->CZ成长加成 = growth;
-    const Color quality = TipsMgr::GetColor(ItemMgr::GetInstance().Getcolor获得物品品质颜色(growth));
+    const Color quality = ItemMgr::GetInstance().Getcolor获得物品品质颜色(growth);
     drop->ItemIcon->color = quality;
     drop->FX火->color = quality;
   }
