@@ -6,6 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/MonoMgr.h"
 #include "data/JsonMgr.h"
+#include "data/SaveSet.h"
 #include "enemies/RVO/RvoSimulator.h"
 #include "engine/Device.h"
 #include "engine/Random.h"
@@ -29,6 +30,9 @@ void GameDateMgr玩家数据管理::Init初始化数据方法() {
   events.AddEventListener<float>(EventName::Changegx杀敌功勋点, gx);
 
   auto& json = JsonMgr::GetInstance();
+  SaveSet::Recover(json.Get获得数据地址(kSaveFolder),
+                   {json.Get存档文件名<::Playerinfo>(), json.Get存档文件名<Playerinfo玩家拥有的物品信息>(),
+                    json.Get存档文件名<PlayerJninfo玩家成长技能信息>(), json.Get存档文件名<Dateinfo永久不删档信息>()});
   _Playerinfo = json.LoadPlayerinfoDatas加载玩家存档<::Playerinfo>(kSaveFolder);
   _Playerinfo玩家拥有的物品信息 = json.LoadPlayerinfoDatas加载玩家存档<Playerinfo玩家拥有的物品信息>(kSaveFolder);
   _PlayerJninfo玩家成长技能信息 = json.LoadPlayerinfoDatas加载玩家存档<PlayerJninfo玩家成长技能信息>(kSaveFolder);
@@ -36,19 +40,27 @@ void GameDateMgr玩家数据管理::Init初始化数据方法() {
   SaveWJ保存玩家存档方法();
 }
 
-void GameDateMgr玩家数据管理::SaveWJ保存玩家存档方法() {
+bool GameDateMgr玩家数据管理::SaveWJ保存玩家存档方法() {
   auto& json = JsonMgr::GetInstance();
-  json.SavePlayerinfoDatas保存玩家存档(_Playerinfo, kSaveFolder);
-  json.SavePlayerinfoDatas保存玩家存档(_Playerinfo玩家拥有的物品信息, kSaveFolder);
-  json.SavePlayerinfoDatas保存玩家存档(_PlayerJninfo玩家成长技能信息, kSaveFolder);
-  json.SavePlayerinfoDatas保存玩家存档(_Dateinfo永久不删档信息, kSaveFolder);
+  SaveSet set(json.Get获得数据地址(kSaveFolder));
+  json.Add存档(set, _Playerinfo);
+  json.Add存档(set, _Playerinfo玩家拥有的物品信息);
+  json.Add存档(set, _PlayerJninfo玩家成长技能信息);
+  json.Add存档(set, _Dateinfo永久不删档信息);
+  if (json.Commit存档(set)) {
+    saveFailureShown_ = false;
+    return true;
+  }
+  if (!saveFailureShown_ && Show存档失败提示) Show存档失败提示("存档保存失败，进度可能丢失!");
+  saveFailureShown_ = true;
+  return false;
 }
 
 void GameDateMgr玩家数据管理::RemoveP1ayerInfo删除玩家存档() {
   auto& json = JsonMgr::GetInstance();
-  wl::Device::DeleteFile(json.Get存档文件地址<::Playerinfo>(kSaveFolder));
-  wl::Device::DeleteFile(json.Get存档文件地址<Playerinfo玩家拥有的物品信息>(kSaveFolder));
-  wl::Device::DeleteFile(json.Get存档文件地址<PlayerJninfo玩家成长技能信息>(kSaveFolder));
+  json.Delete存档文件<::Playerinfo>(kSaveFolder);
+  json.Delete存档文件<Playerinfo玩家拥有的物品信息>(kSaveFolder);
+  json.Delete存档文件<PlayerJninfo玩家成长技能信息>(kSaveFolder);
 }
 
 void GameDateMgr玩家数据管理::Restart删除角色重新开始() {

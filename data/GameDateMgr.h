@@ -3,6 +3,8 @@
 // data folder. Awards experience and merit, runs the level-up routine, pauses and resumes game
 // time and quits. Other code reads and changes the records in place and calls
 // SaveWJ保存玩家存档方法 when something worth keeping changed.
+#include <functional>
+#include <string>
 
 #include "core/Action.h"
 #include "core/BaseManager.h"
@@ -26,11 +28,17 @@ class GameDateMgr玩家数据管理 : public BaseManager<GameDateMgr玩家数据
   // is registered. Unset (or its owner destroyed), a level-up only counts.
   inline static Action<> Show成长技能面板;
 
-  // Subscribes the two award events (once, however often it runs), loads the four records
-  // and saves them, so missing files exist from then on.
+  // Shows the player a one-line text; set by the start-up, which knows the tips. A save that
+  // fails is shown once, until a save succeeds again.
+  inline static std::function<void(const std::string&)> Show存档失败提示;
+
+  // Subscribes the two award events (once, however often it runs), finishes a save a kill
+  // interrupted, loads the four records and saves them, so missing files exist from then on.
   void Init初始化数据方法();
-  void SaveWJ保存玩家存档方法();
-  // Deletes the character's three files; the permanent file and the records in memory stay.
+  // Writes the four files as one set: all of them change, or none (false, logged and shown).
+  bool SaveWJ保存玩家存档方法();
+  // Deletes the character's three files and their previous generations; the permanent file and
+  // the records in memory stay.
   void RemoveP1ayerInfo删除玩家存档();
   // A restart: the character's files are deleted and its records in memory start anew too, so
   // a save before the next stage has loaded cannot write the old character back.
@@ -62,4 +70,5 @@ class GameDateMgr玩家数据管理 : public BaseManager<GameDateMgr玩家数据
   Playerinfo玩家拥有的物品信息 _Playerinfo玩家拥有的物品信息;
   PlayerJninfo玩家成长技能信息 _PlayerJninfo玩家成长技能信息;
   Dateinfo永久不删档信息 _Dateinfo永久不删档信息;
+  bool saveFailureShown_ = false;
 };

@@ -1,5 +1,10 @@
 #include "data/JsonMgr.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
 #include "data/TextScramble.h"
 #include "engine/Device.h"
 #include "engine/Resources.h"
@@ -36,13 +41,11 @@ bool JsonMgr::ReadTableText(const std::string& resourcePath, std::string& json) 
 }
 
 bool JsonMgr::ReadSaveText(const std::string& path, std::string& json) {
-  if (!wl::Device::FileExists(path)) {
-    wl::Log::Info("玩家存档文件不存在！！创建一个新的且保存" + path);
-    return false;
-  }
+  // A folder, a device or a pipe by that name is not a save; it is left where it is.
+  if (!wl::Device::FileExists(path)) return false;
   std::string stored;
-  if (!wl::Device::ReadAllText(path, stored)) {
-    SetAsideCorrupt(path, "读取失败");
+  if (!wl::Device::ReadAllText(path, stored, kMaxSaveBytes)) {
+    SetAsideCorrupt(path, "读取失败或文件过大");
     return false;
   }
   bool wellFormed = true;
@@ -54,19 +57,52 @@ bool JsonMgr::ReadSaveText(const std::string& path, std::string& json) {
   return true;
 }
 
-bool JsonMgr::WriteSaveText(const std::string& path, const std::string& json) {
-  if (!wl::Device::WriteAllTextAtomic(path, Json加密判断(json))) {
-    wl::Log::Error("保存JSON文件失败:>>>>>>>>>" + path);
+bool JsonMgr::Commit存档(SaveSet& set) {
+  const std::string folder = Get获得数据地址(E_Path存档地址类型::persistentDataPath玩家数据存档地址);
+  std::string error;
+  if (!set.Commit(error)) {
+    for (const auto& name : set.FileNames()) wl::Log::Error("保存JSON文件失败:>>>>>>>>>" + name + " " + error);
     return false;
   }
-  wl::Log::Info("保存JSON文件成功:>>>>>>>>>" + path);
+  for (const auto& name : set.FileNames()) wl::Log::Info("保存JSON文件成功:>>>>>>>>>" + name);
   return true;
 }
 
+namespace {
+// Sorts by time: "20250131-235959-123".
+std::string TimeStamp() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const auto day = floor<days>(now);
+  const year_month_day date{day};
+  const hh_mm_ss time{floor<milliseconds>(now - day)};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02u%02u-%02ld%02ld%02ld-%03ld", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                static_cast<long>(time.seconds().count()), static_cast<long>(time.subseconds().count()));
+  return text;
+}
+
+void KeepNewestCopies(const std::string& path, size_t keep) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = path.substr(0, slash + 1), prefix = path.substr(slash + 1) + ".corrupt-";
+  std::vector<std::string> copies;
+  for (auto& name : wl::Device::ListFolder(folder))
+    if (name.starts_with(prefix)) copies.push_back(std::move(name));
+  if (copies.size() <= keep) return;
+  std::sort(copies.begin(), copies.end());
+  for (size_t i = 0; i + keep < copies.size(); ++i) wl::Device::DeleteFile(folder + copies[i]);
+}
+}  // namespace
+
 void JsonMgr::SetAsideCorrupt(const std::string& path, const std::string& reason) {
-  const std::string kept = path + ".corrupt";
-  if (wl::Device::RenameFile(path, kept))
+  std::string kept = path + ".corrupt-" + TimeStamp();
+  for (int n = 2; wl::Device::PathExists(kept); ++n) kept = path + ".corrupt-" + TimeStamp() + "-" + std::to_string(n);
+  if (wl::Device::RenameFile(path, kept)) {
     wl::Log::Error("存档文件损坏，已另存为:" + kept + " (" + reason + ")");
-  else
+    KeepNewestCopies(path, kKeptCorruptCopies);
+  } else {
     wl::Log::Error("存档文件损坏且无法另存:" + path + " (" + reason + ")");
+  }
 }

@@ -10,6 +10,8 @@
 #include "core/TypeName.h"
 #include "data/JsonReader.h"
 #include "data/JsonWriter.h"
+#include "data/SaveSet.h"
+#include "engine/Device.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
@@ -52,41 +54,79 @@ class JsonMgr : public BaseManager<JsonMgr> {
   // The save file of record type T: the folder of the path kind, the type name, the suffix.
   template <class T>
   std::string Get存档文件地址(E_Path存档地址类型 kind) const {
-    return Get获得数据地址(kind) + TypeName<T>() + Lion数据后缀名;
+    return Get获得数据地址(kind) + Get存档文件名<T>();
+  }
+  template <class T>
+  std::string Get存档文件名() const {
+    return TypeName<T>() + Lion数据后缀名;
   }
 
-  // The record from its file, or a new one when there is no file. A file that cannot be read
-  // or parsed is kept beside the others as "<name>.txt.corrupt" (with an error line) so that
-  // the next save does not destroy what may still be recovered.
+  // The record from its file; when that is missing or corrupt, from the previous generation
+  // ("<name>.txt.bak"); else a new one. A file that cannot be read or parsed is kept beside the
+  // others under a time-stamped "<name>.txt.corrupt-..." name (with an error line), so neither a
+  // later save nor a later corruption destroys what may still be recovered.
   template <class T>
   T LoadPlayerinfoDatas加载玩家存档(E_Path存档地址类型 kind) {
     const std::string path = Get存档文件地址<T>(kind);
-    std::string text;
-    if (!ReadSaveText(path, text)) return T{};
     T record;
-    std::string error;
-    if (!JsonReader::Read(text, record, &error)) {
-      SetAsideCorrupt(path, error);
-      return T{};
+    if (ReadRecord(path, record)) {
+      wl::Log::Info("加载数据：>>>>>>>读档成功" + path);
+      return record;
     }
-    wl::Log::Info("加载数据：>>>>>>>读档成功" + path);
-    return record;
+    if (ReadRecord(path + std::string(SaveSet::kBackupSuffix), record)) {
+      wl::Log::Warning("存档已从上一次的备份恢复:" + path);
+      return record;
+    }
+    wl::Log::Info("玩家存档文件不存在！！创建一个新的且保存" + path);
+    return T{};
   }
 
   // Replaces the file in one step (temporary file, then rename); false, after an error line,
   // when it could not be written, and the old file is then still there.
   template <class T>
   bool SavePlayerinfoDatas保存玩家存档(const T& record, E_Path存档地址类型 kind) {
-    return WriteSaveText(Get存档文件地址<T>(kind), JsonWriter::Write(wl::Json(record)));
+    SaveSet set(Get获得数据地址(kind));
+    Add存档<T>(set, record);
+    return Commit存档(set);
   }
+
+  // Adds the record's file to a set that is then written in one step with Commit存档.
+  template <class T>
+  void Add存档(SaveSet& set, const T& record) {
+    set.Add(Get存档文件名<T>(), Json加密判断(JsonWriter::Write(wl::Json(record))));
+  }
+  // Logs every file of the set as saved, or the failure; the old files stay current on failure.
+  bool Commit存档(SaveSet& set);
+
+  // Deletes the record's file with its previous generation, so nothing brings it back.
+  template <class T>
+  void Delete存档文件(E_Path存档地址类型 kind) {
+    const std::string path = Get存档文件地址<T>(kind);
+    wl::Device::DeleteFile(path);
+    wl::Device::DeleteFile(path + std::string(SaveSet::kBackupSuffix));
+  }
+
+  // Saves at most this large are read; anything bigger is not a save of this game.
+  static constexpr size_t kMaxSaveBytes = size_t{64} << 20;
+  // Copies of corrupt files kept per save file; older ones are deleted.
+  static constexpr size_t kKeptCorruptCopies = 5;
 
  private:
   friend class BaseManager<JsonMgr>;
   JsonMgr();
 
   bool ReadTableText(const std::string& resourcePath, std::string& json);
-  // false when the record should start new: no file (logged) or a corrupt one (set aside).
+  // false when there is no usable file: none at all, or a corrupt one (set aside).
+  template <class T>
+  bool ReadRecord(const std::string& path, T& record) {
+    std::string text;
+    if (!ReadSaveText(path, text)) return false;
+    std::string error;
+    if (JsonReader::Read(text, record, &error)) return true;
+    SetAsideCorrupt(path, error);
+    record = T{};
+    return false;
+  }
   bool ReadSaveText(const std::string& path, std::string& json);
-  bool WriteSaveText(const std::string& path, const std::string& json);
   void SetAsideCorrupt(const std::string& path, const std::string& reason);
 };

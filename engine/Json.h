@@ -6,8 +6,8 @@
 //   WL_JSON_RECORD(Hero, 名字, lv, items)
 //
 // Reading keeps the constructor value of a missing field and ignores unknown keys. A number
-// that does not fit its field (out of range, a fraction in a whole-number field) fails the read
-// with the field named, instead of wrapping round.
+// that does not fit its field (out of range, not finite, a fraction in a whole-number field)
+// fails the read with the field named, instead of wrapping round.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -72,6 +72,13 @@ void ReadField(const Json::object_t& members, size_t& next, std::string_view nam
     field = WholeNumber<T>(value, name);
   } else if constexpr (std::is_enum_v<T>) {
     field = static_cast<T>(WholeNumber<std::underlying_type_t<T>>(value, name));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    // Text such as 1e39 parses to infinity, which no rule of the game is ready for.
+    if (!value.is_number()) throw std::invalid_argument(std::string(name) + ": expected a number, not " + value.type_name());
+    const double v = value.get<double>();
+    if (!std::isfinite(v) || std::abs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+      throw std::out_of_range(std::string(name) + ": " + value.dump() + " does not fit the field");
+    field = static_cast<T>(v);
   } else {
     value.get_to(field);
   }

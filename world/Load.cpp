@@ -13,15 +13,14 @@
 
 namespace {
 constexpr float kAutomaticPickup = 100;  // every drop flies to the player
-constexpr int kWeaponSlot = 1001;
 }  // namespace
 
 void Load启动加载游戏数据::Awake() {
   auto& data = GameDateMgr玩家数据管理::GetInstance();
+  GameDateMgr玩家数据管理::Show存档失败提示 = [](const std::string& text) { TipsMgr::GetInstance().Get_OnekeyTips提示(text); };
   if (is测试模式) {
     data.RemoveP1ayerInfo删除玩家存档();
-    wl::Device::DeleteFile(JsonMgr::GetInstance().Get存档文件地址<Dateinfo永久不删档信息>(
-        E_Path存档地址类型::persistentDataPath玩家数据存档地址));
+    JsonMgr::GetInstance().Delete存档文件<Dateinfo永久不删档信息>(E_Path存档地址类型::persistentDataPath玩家数据存档地址);
   }
   data.Init初始化数据方法();
   游戏开始加载游戏数据方法();
@@ -35,16 +34,16 @@ void Load启动加载游戏数据::游戏开始加载游戏数据方法() {
   if (!player.is第一次加载游戏数据) return;
 
   player.is第一次加载游戏数据 = false;
-  // A character record made anew beside kept possessions (its file was lost): the weapon worn
-  // before goes to the bag, so the weapon slot still holds one item.
-  auto& owned = data.Get_Playerinfo玩家拥有的物品信息();
-  auto& worn = owned.listWJZBinfo玩家穿戴的装备;
-  std::erase_if(worn, [&](const auto& item) {
-    const bool weapon = item && item->E_穿戴索引 == kWeaponSlot;
-    if (weapon) owned.list_BagZBinfo背包装备信息.push_back(item);
-    return weapon;
-  });
-  worn.push_back(ItemMgr::GetInstance().Add生成装备信息forLv(1, 1));
+  // A character record made anew beside a character's other files (its own file and backup
+  // were lost or cannot be written): that character keeps its weapon and learned skills.
+  const auto& owned = data.Get_Playerinfo玩家拥有的物品信息();
+  if (!owned.listWJZBinfo玩家穿戴的装备.empty() || !owned.list_BagZBinfo背包装备信息.empty() ||
+      !data.Get_PlayerJninfo玩家成长技能信息().list_info.empty()) {
+    wl::Log::Warning("角色存档已存在，不再重新创建角色");
+    data.SaveWJ保存玩家存档方法();
+    return;
+  }
+  data.Get_Playerinfo玩家拥有的物品信息().listWJZBinfo玩家穿戴的装备.push_back(ItemMgr::GetInstance().Add生成装备信息forLv(1, 1));
   auto table = JsonMgr::GetInstance().LoadJosnData加载方法_to_info<Jninfo玩家成长技能信息s>(
       "Jninfo玩家成长技能信息", E_Path存档地址类型::JsonDate数据固定地址);
   if (table.Listinfo.empty()) wl::Log::Error(">>>>>>>>>" + std::to_string(table.Listinfo.size()));

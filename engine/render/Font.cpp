@@ -12,6 +12,8 @@
 
 namespace wl {
 namespace {
+// Chinese TTC fonts run to tens of megabytes; nothing sane is larger.
+constexpr size_t kMaxFontBytes = size_t{512} << 20;
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;  // keeps neighbours out of filtered samples
 constexpr std::array kAtlasSizes = {8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 80, 96, 128};
@@ -89,7 +91,7 @@ const Glyph& Font::Size::Rasterise(char32_t cp) {
 }
 
 Font::Font(std::string file, int faceIndex) : file_(std::move(file)), faceIndex_(faceIndex) {
-  if (!FileSystem::Get().Read(file_, data_) || data_.empty()) {
+  if (!FileSystem::Get().Read(file_, data_, kMaxFontBytes) || data_.empty()) {
     data_.clear();
     Log::Error("Font file cannot be read: " + file_);
   }

@@ -3,6 +3,12 @@
 
 #include <filesystem>
 
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 #include "engine/FileSystem.h"
 
 namespace wl {
@@ -15,11 +21,11 @@ class SdlFileSystem : public FileSystem {
     return std::filesystem::is_regular_file(path, ec);
   }
 
-  bool Read(const std::string& path, std::string& out) override {
+  bool Read(const std::string& path, std::string& out, size_t limit) override {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return false;
     const Sint64 size = SDL_RWsize(rw);
-    bool ok = size >= 0;
+    bool ok = size >= 0 && static_cast<uint64_t>(size) <= limit;
     if (ok) {
       out.resize(static_cast<size_t>(size));
       ok = size == 0 || SDL_RWread(rw, out.data(), 1, out.size()) == out.size();
@@ -51,6 +57,33 @@ class SdlFileSystem : public FileSystem {
   void CreateFolders(const std::string& path) override {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
+  }
+
+  bool Exists(const std::string& path) override {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+  }
+
+  std::vector<std::string> List(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+      names.push_back(it->path().filename().string());
+    return names;
+  }
+
+  bool LockFolder(const std::string& folder) override {
+#if defined(_WIN32)
+    (void)folder;
+    return true;
+#else
+    // The descriptor stays open until the process ends, which releases the lock however it ends.
+    const int fd = open((folder + "/wulin.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    close(fd);
+    return false;
+#endif
   }
 
   std::string UserDataFolder() override { return TakeSdlString(SDL_GetPrefPath("WulinStudio", "Wulin")); }

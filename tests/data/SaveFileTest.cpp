@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,15 @@ class SaveFileTest : public wl::test::GameTest {
 
   GameDateMgr玩家数据管理& data = GameDateMgr玩家数据管理::GetInstance();
 };
+
+// The set-aside copies of a save file, oldest first.
+std::vector<std::string> CorruptCopies(const std::string& file) {
+  std::vector<std::string> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(wl::Device::PersistentDataPath()))
+    if (entry.path().filename().string().starts_with(file + ".corrupt-")) copies.push_back(entry.path().filename().string());
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
 
 std::vector<std::string> Keys(const wl::Json& j) {
   std::vector<std::string> keys;
@@ -96,10 +108,9 @@ TEST_F(SaveFileTest, AFileEditedAndEncodedAgainLoadsBack) {
   EXPECT_EQ(data.Playerinfo().gx杀敌功勋点0, 512.5f);
 }
 
-TEST_F(SaveFileTest, ACorruptSaveIsKeptAsideAndPlayStartsAfresh) {
+TEST_F(SaveFileTest, ACorruptSaveIsKeptAsideAndTheLastGenerationComesBack) {
   data.Get_Playerinfo玩家拥有的物品信息().list_BagZBinfo背包装备信息.push_back(
       ItemMgr::GetInstance().Add生成装备信息forLv(3, 0));
-  data.SaveWJ保存玩家存档方法();
   const std::string valid = DataFolder().Read(kPlayer);
   const struct {
     const char* what;
@@ -111,20 +122,100 @@ TEST_F(SaveFileTest, ACorruptSaveIsKeptAsideAndPlayStartsAfresh) {
       {"not UTF-8", "\xFF\xFE\xFD"},
       {"cut short", valid.substr(0, valid.size() / 2)},
       {"a field of the wrong kind", TextScramble::Apply("{\"Lv_\":\"很高\"}")},
+      {"a number too large for its field", TextScramble::Apply("{\"EnmeyLV当前关卡怪物等级\":4294967297}")},
+      {"a number no float holds", TextScramble::Apply("{\"Lv_\":1e39}")},
   };
   for (const auto& c : cases) {
-    data.Playerinfo().Lv_ = 33;
+    // Two saves: the file holds level 7 and its previous generation level 6.
+    data.Playerinfo().Lv_ = 6;
+    data.SaveWJ保存玩家存档方法();
+    data.Playerinfo().Lv_ = 7;
+    data.SaveWJ保存玩家存档方法();
+    for (const auto& copy : CorruptCopies(kPlayer)) std::filesystem::remove(DataFolder().File(copy));
     DataFolder().Write(kPlayer, c.bytes);
+    data.Playerinfo().Lv_ = 33;
     wl::LogCapture log;
     data.Init初始化数据方法();
-    EXPECT_TRUE(log.Contains(kPlayer + ".corrupt", wl::LogLevel::Error)) << c.what;
-    ASSERT_TRUE(DataFolder().Has(kPlayer + ".corrupt")) << c.what;
-    EXPECT_EQ(DataFolder().Read(kPlayer + ".corrupt"), c.bytes) << c.what;
-    EXPECT_EQ(data.Playerinfo().Lv_, 1) << c.what << ": a new character record";
+    EXPECT_TRUE(log.Contains(kPlayer + ".corrupt-", wl::LogLevel::Error)) << c.what;
+    const auto copies = CorruptCopies(kPlayer);
+    ASSERT_EQ(copies.size(), 1u) << c.what;
+    EXPECT_EQ(DataFolder().Read(copies[0]), c.bytes) << c.what;
+    EXPECT_EQ(data.Playerinfo().Lv_, 6) << c.what << ": the previous generation";
     EXPECT_EQ(data.Get_Playerinfo玩家拥有的物品信息().list_BagZBinfo背包装备信息.size(), 1u)
         << c.what << ": the bag is untouched";
-    EXPECT_EQ(wl::Json::parse(Decoded(kPlayer))["Lv_"], 1) << c.what << ": a readable file again";
+    EXPECT_EQ(wl::Json::parse(Decoded(kPlayer))["Lv_"], 6) << c.what << ": a readable file again";
   }
+}
+
+TEST_F(SaveFileTest, AFileCorruptWithItsBackupStartsAfreshAndEveryCopyIsKept) {
+  data.Playerinfo().Lv_ = 5;
+  data.SaveWJ保存玩家存档方法();
+  DataFolder().Write(kPlayer, "first damage");
+  DataFolder().Write(kPlayer + ".bak", "backup damage");
+  data.Init初始化数据方法();
+  EXPECT_EQ(data.Playerinfo().Lv_, 1) << "a new record";
+  DataFolder().Write(kPlayer, "second damage");
+  data.Init初始化数据方法();
+  std::set<std::string> kept;
+  for (const auto& copy : CorruptCopies(kPlayer)) kept.insert(DataFolder().Read(copy));
+  EXPECT_EQ(kept, (std::set<std::string>{"first damage", "second damage"})) << "a later corruption keeps the earlier copy";
+  EXPECT_EQ(CorruptCopies(kPlayer + ".bak").size(), 1u);
+  for (int i = 0; i < 8; ++i) {
+    DataFolder().Write(kPlayer, "damage " + std::to_string(i));
+    data.Init初始化数据方法();
+  }
+  const auto copies = CorruptCopies(kPlayer);
+  ASSERT_EQ(copies.size(), JsonMgr::kKeptCorruptCopies) << "only the newest few";
+  EXPECT_EQ(DataFolder().Read(copies.back()), "damage 7");
+}
+
+TEST_F(SaveFileTest, WhatIsNotAFileIsLeftAloneAndNothingIsWrittenOverIt) {
+  data.Playerinfo().Lv_ = 4;
+  data.SaveWJ保存玩家存档方法();
+  data.SaveWJ保存玩家存档方法();
+  const std::string items = DataFolder().Read(kItems);
+  std::filesystem::remove(DataFolder().File(kPlayer));
+  std::filesystem::create_directories(DataFolder().File(kPlayer + "/inside"));
+  wl::LogCapture log;
+  data.Init初始化数据方法();
+  EXPECT_EQ(data.Playerinfo().Lv_, 4) << "the previous generation";
+  EXPECT_TRUE(log.Contains("保存JSON文件失败", wl::LogLevel::Error));
+  EXPECT_TRUE(std::filesystem::is_directory(DataFolder().File(kPlayer + "/inside")));
+  data.Get_Playerinfo玩家拥有的物品信息().list_BagZBinfo背包装备信息.push_back(
+      ItemMgr::GetInstance().Add生成装备信息forLv(3, 0));
+  EXPECT_FALSE(data.SaveWJ保存玩家存档方法());
+  EXPECT_EQ(DataFolder().Read(kItems), items) << "the set changes together or not at all";
+}
+
+TEST_F(SaveFileTest, AFailedSaveIsShownOnceUntilASaveWorksAgain) {
+  std::vector<std::string> shown;
+  GameDateMgr玩家数据管理::Show存档失败提示 = [&](const std::string& text) { shown.push_back(text); };
+  std::filesystem::remove(DataFolder().File(kPlayer));
+  std::filesystem::create_directories(DataFolder().File(kPlayer));
+  EXPECT_FALSE(data.SaveWJ保存玩家存档方法());
+  EXPECT_FALSE(data.SaveWJ保存玩家存档方法());
+  EXPECT_EQ(shown.size(), 1u);
+  std::filesystem::remove(DataFolder().File(kPlayer));
+  EXPECT_TRUE(data.SaveWJ保存玩家存档方法());
+  std::filesystem::remove(DataFolder().File(kPlayer));
+  std::filesystem::create_directories(DataFolder().File(kPlayer));
+  EXPECT_FALSE(data.SaveWJ保存玩家存档方法());
+  EXPECT_EQ(shown.size(), 2u);
+  GameDateMgr玩家数据管理::Show存档失败提示 = nullptr;
+}
+
+TEST_F(SaveFileTest, EverySaveKeepsThePreviousGenerationOfEachFile) {
+  data.Playerinfo().Lv_ = 2;
+  data.SaveWJ保存玩家存档方法();
+  data.Playerinfo().Lv_ = 3;
+  data.SaveWJ保存玩家存档方法();
+  for (const auto& file : {kPlayer, kItems, kSkills, kPermanent}) EXPECT_TRUE(DataFolder().Has(file + ".bak")) << file;
+  std::string json, error;
+  ASSERT_TRUE(TableCodec::Decode(DataFolder().File(kPlayer + ".bak"), json, error)) << error;
+  EXPECT_EQ(wl::Json::parse(json)["Lv_"], 2);
+  std::filesystem::remove(DataFolder().File(kPlayer));
+  data.Init初始化数据方法();
+  EXPECT_EQ(data.Playerinfo().Lv_, 2) << "a missing file comes back from its backup";
 }
 
 TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFile) {
@@ -132,7 +223,7 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFile) {
   data.SaveWJ保存玩家存档方法();
   const std::string before = DataFolder().Read(kPlayer);
   // A folder in the way of the temporary file makes the write fail, as a full disk would.
-  std::filesystem::create_directories(DataFolder().File(kPlayer + ".tmp/blocked"));
+  std::filesystem::create_directories(wl::Device::TemporaryPathFor(DataFolder().File(kPlayer)) + "/blocked");
   data.Playerinfo().Lv_ = 6;
   wl::LogCapture log;
   EXPECT_FALSE(JsonMgr::GetInstance().SavePlayerinfoDatas保存玩家存档(
@@ -145,7 +236,7 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFile) {
 TEST_F(SaveFileTest, SavesLeaveNoTemporaryFiles) {
   data.SaveWJ保存玩家存档方法();
   for (const auto& entry : std::filesystem::directory_iterator(DataFolder().path()))
-    EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();
+    EXPECT_TRUE(entry.path().extension() == ".txt" || entry.path().extension() == ".bak") << entry.path();
 }
 
 TEST_F(SaveFileTest, DeletingTheCharacterKeepsThePermanentRecord) {
@@ -153,9 +244,10 @@ TEST_F(SaveFileTest, DeletingTheCharacterKeepsThePermanentRecord) {
   data.Playerinfo().Lv_ = 9;
   data.SaveWJ保存玩家存档方法();
   data.RemoveP1ayerInfo删除玩家存档();
-  EXPECT_FALSE(DataFolder().Has(kPlayer));
-  EXPECT_FALSE(DataFolder().Has(kItems));
-  EXPECT_FALSE(DataFolder().Has(kSkills));
+  for (const auto& file : {kPlayer, kItems, kSkills}) {
+    EXPECT_FALSE(DataFolder().Has(file)) << file;
+    EXPECT_FALSE(DataFolder().Has(file + ".bak")) << file << ": a backup would bring the character back";
+  }
   EXPECT_TRUE(DataFolder().Has(kPermanent));
   EXPECT_EQ(data.Playerinfo().Lv_, 9) << "the records in memory stay until the next start";
   data.Init初始化数据方法();

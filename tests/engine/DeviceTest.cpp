@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -33,7 +35,32 @@ TEST(DeviceTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
   ASSERT_TRUE(Device::WriteAllText(file, "old"));
   ASSERT_TRUE(Device::WriteAllTextAtomic(file, "new"));
   EXPECT_EQ(dir.Read("save.txt"), "new");
-  EXPECT_FALSE(dir.Has("save.txt.tmp"));
+  EXPECT_FALSE(Device::PathExists(Device::TemporaryPathFor(file)));
+  EXPECT_EQ(Device::ListFolder(dir.path()), std::vector<std::string>{"save.txt"});
+}
+
+TEST(DeviceTest, TemporaryNamesAreThisProcesssOwn) {
+  const std::string tmp = Device::TemporaryPathFor("/saves/a.txt");
+  EXPECT_TRUE(tmp.starts_with("/saves/a.txt.")) << tmp;
+  EXPECT_TRUE(tmp.ends_with(Device::kTemporarySuffix)) << tmp;
+  EXPECT_GT(tmp.size(), std::string("/saves/a.txt.tmp").size()) << "a per-process tag between name and suffix";
+  EXPECT_EQ(Device::TemporaryPathFor("/saves/b.txt"), "/saves/b.txt" + tmp.substr(12));
+}
+
+TEST(DeviceTest, ReadsRefuseFilesAboveTheLimit) {
+  ScratchFolder dir;
+  dir.Write("big.txt", std::string(1000, 'x'));
+  std::string read;
+  EXPECT_TRUE(Device::ReadAllText(dir.File("big.txt"), read, 1000));
+  EXPECT_FALSE(Device::ReadAllText(dir.File("big.txt"), read, 999));
+}
+
+TEST(DeviceTest, AFolderLockIsHeldOnce) {
+  ScratchFolder dir;
+  ASSERT_TRUE(FileSystem::Get().LockFolder(dir.path()));
+  EXPECT_FALSE(FileSystem::Get().LockFolder(dir.path())) << "a second taker is refused while the first holds it";
+  ScratchFolder other;
+  EXPECT_TRUE(FileSystem::Get().LockFolder(other.path()));
 }
 
 TEST(DeviceTest, FailuresAreReportedAndLeaveNothingBehind) {
@@ -42,7 +69,7 @@ TEST(DeviceTest, FailuresAreReportedAndLeaveNothingBehind) {
   const std::string inMissingFolder = dir.File("no-such-folder/save.txt");
   EXPECT_FALSE(Device::WriteAllTextAtomic(inMissingFolder, "data"));
   EXPECT_TRUE(log.Contains("Cannot open for writing", LogLevel::Error));
-  EXPECT_FALSE(Device::FileExists(inMissingFolder + ".tmp"));
+  EXPECT_FALSE(Device::PathExists(Device::TemporaryPathFor(inMissingFolder)));
 
   EXPECT_FALSE(Device::RenameFile(dir.File("missing.txt"), dir.File("other.txt")));
   EXPECT_TRUE(log.Contains("Rename failed", LogLevel::Error));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -104,7 +105,9 @@ TEST_F(StartupTest, AnExistingCharacterIsLoadedAsItWasSaved) {
   EXPECT_TRUE(data.Get_PlayerJninfo玩家成长技能信息().list_info.empty()) << "the table is copied for new saves only";
 }
 
-TEST_F(StartupTest, ANewCharacterRecordBesideKeptPossessionsStillWearsOneWeapon) {
+// The character file lost (or unwritable) while the others stay: the set-up must not run again
+// over them, or every start would add a free weapon and drop learned skills.
+TEST_F(StartupTest, ANewCharacterRecordBesideACharactersFilesKeepsThemAsTheyAre) {
   Playerinfo玩家拥有的物品信息 owned;
   auto old = std::make_shared<ZB装备信息info>();
   old->id_str = "old-weapon";
@@ -114,15 +117,25 @@ TEST_F(StartupTest, ANewCharacterRecordBesideKeptPossessionsStillWearsOneWeapon)
   boots->E_穿戴索引 = 1006;
   owned.listWJZBinfo玩家穿戴的装备 = {old, boots};
   SaveRecord(owned);
-  StartScene();
-  const auto& worn = data.Get_Playerinfo玩家拥有的物品信息().listWJZBinfo玩家穿戴的装备;
-  ASSERT_EQ(worn.size(), 2u);
-  EXPECT_EQ(worn[0]->id_str, "old-boots");
-  EXPECT_EQ(worn[1]->E_穿戴索引, 1001);
-  EXPECT_NE(worn[1]->id_str, "old-weapon");
-  const auto& bag = data.Get_Playerinfo玩家拥有的物品信息().list_BagZBinfo背包装备信息;
-  ASSERT_EQ(bag.size(), 1u);
-  EXPECT_EQ(bag[0]->id_str, "old-weapon");
+  PlayerJninfo玩家成长技能信息 skills;
+  auto learned = std::make_shared<Jninfo玩家成长技能信息>();
+  learned->id_str = "learned";
+  learned->Lv_int = 4;
+  skills.list_info = {learned};
+  SaveRecord(skills);
+  for (int start = 0; start < 3; ++start) {
+    // As when a folder stands where the file should be: nothing can replace it.
+    std::filesystem::create_directories(DataFolder().File("Playerinfo.txt"));
+    Restart();
+    StartScene();
+    const auto& worn = data.Get_Playerinfo玩家拥有的物品信息().listWJZBinfo玩家穿戴的装备;
+    ASSERT_EQ(worn.size(), 2u) << "start " << start;
+    EXPECT_EQ(worn[0]->id_str, "old-weapon");
+    EXPECT_EQ(worn[1]->id_str, "old-boots");
+    EXPECT_TRUE(data.Get_Playerinfo玩家拥有的物品信息().list_BagZBinfo背包装备信息.empty()) << "no free weapon";
+    ASSERT_EQ(data.Get_PlayerJninfo玩家成长技能信息().list_info.size(), 1u);
+    EXPECT_EQ(data.Get_PlayerJninfo玩家成长技能信息().list_info[0]->Lv_int, 4);
+  }
 }
 
 TEST_F(StartupTest, TestModeStartsFromNothing) {
