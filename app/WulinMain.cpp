@@ -2,12 +2,14 @@
 // backend (window, headless or offscreen screenshot), start the first scene, run frames.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
 #include "content/Content.h"
+#include "data/GameDateMgr.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -20,6 +22,22 @@
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+// SIGINT and SIGTERM end the run between two frames, which then saves and exits 0.
+void EndOnStopSignals() {
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+}
+bool Ending() { return stopSignal != 0 || wl::Engine::Get().quitRequested(); }
+
+// As quitting from the pause panel does; a scene without a save (an example) has nothing to keep.
+void SaveOnTheWayOut() {
+  auto& data = GameDateMgr玩家数据管理::GetInstance();
+  if (data.is存档已加载()) data.SaveWJ保存玩家存档方法();
+}
 
 bool LoadStartScene(const AppOptions& opts) {
   return wl::SceneManager::LoadScene(opts.scene.empty() ? StartSceneName() : opts.scene);
@@ -51,7 +69,7 @@ void RunWindowed(int frames) {
   auto& engine = wl::Engine::Get();
   auto last = Clock::now();
   auto deadline = last + period;
-  for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+  for (int i = 0; (frames < 0 || i < frames) && !Ending(); ++i) {
     const auto now = Clock::now();
     const float dt = std::chrono::duration<float>(now - last).count();
     last = now;
@@ -83,6 +101,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   wl::Log::SetConsoleLevel(opts->consoleLevel);
+  // Before the log file rotates: a second game on the same saves would interleave their files.
+  if (!wl::Device::LockPersistentDataPath()) {
+    std::fprintf(stderr, "wulin: another Wulin is already running on the save folder %s\n",
+                 wl::Device::PersistentDataPath().c_str());
+    return 1;
+  }
   wl::LogFile logFile(wl::Device::PersistentDataPath());
   RegisterContent();
   RegisterExamples();
@@ -100,13 +124,14 @@ int main(int argc, char** argv) {
     }
     engine.SetBackend(std::move(window));
   }
+  EndOnStopSignals();
   if (!LoadStartScene(*opts)) return 1;
   if (opts->headless) {
-    if (opts->frames >= 0) engine.RunFrames(opts->frames, kFrameSeconds);
-    else
-      while (!engine.quitRequested()) engine.Frame(kFrameSeconds);
+    for (int i = 0; (opts->frames < 0 || i < opts->frames) && !Ending(); ++i) engine.Frame(kFrameSeconds);
   } else {
     RunWindowed(opts->frames);
   }
+  SaveOnTheWayOut();
+  if (stopSignal) wl::Log::Info("收到结束信号，已保存并退出");
   return 0;
 }

@@ -37,6 +37,7 @@ void GameDateMgr玩家数据管理::Init初始化数据方法() {
   _Playerinfo玩家拥有的物品信息 = json.LoadPlayerinfoDatas加载玩家存档<Playerinfo玩家拥有的物品信息>(kSaveFolder);
   _PlayerJninfo玩家成长技能信息 = json.LoadPlayerinfoDatas加载玩家存档<PlayerJninfo玩家成长技能信息>(kSaveFolder);
   _Dateinfo永久不删档信息 = json.LoadPlayerinfoDatas加载玩家存档<Dateinfo永久不删档信息>(kSaveFolder);
+  loaded_ = true;
   SaveWJ保存玩家存档方法();
 }
 

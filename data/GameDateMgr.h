@@ -37,6 +37,8 @@ class GameDateMgr玩家数据管理 : public BaseManager<GameDateMgr玩家数据
   void Init初始化数据方法();
   // Writes the four files as one set: all of them change, or none (false, logged and shown).
   bool SaveWJ保存玩家存档方法();
+  // True once Init初始化数据方法 has loaded the records, so they are worth saving.
+  bool is存档已加载() const { return loaded_; }
   // Deletes the character's three files and their previous generations; the permanent file and
   // the records in memory stay.
   void RemoveP1ayerInfo删除玩家存档();
@@ -71,4 +73,5 @@ class GameDateMgr玩家数据管理 : public BaseManager<GameDateMgr玩家数据
   PlayerJninfo玩家成长技能信息 _PlayerJninfo玩家成长技能信息;
   Dateinfo永久不删档信息 _Dateinfo永久不删档信息;
   bool saveFailureShown_ = false;
+  bool loaded_ = false;
 };
