@@ -17,7 +17,9 @@ bool ParseLogLevel(std::string_view s, wl::LogLevel& level) {
   return true;
 }
 
-bool EndsWithPng(std::string_view s) {
+}  // namespace
+
+bool IsPngFileName(std::string_view s) {
   constexpr std::string_view kExt = ".png";
   if (s.size() <= kExt.size()) return false;
   std::string_view tail = s.substr(s.size() - kExt.size());
@@ -25,22 +27,22 @@ bool EndsWithPng(std::string_view s) {
     if ((tail[i] | 0x20) != kExt[i]) return false;
   return true;
 }
-}  // namespace
 
 bool ParseSize(std::string_view s, int& w, int& h) {
   size_t x = s.find('x');
   if (x == std::string_view::npos) return false;
-  return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+  return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= kMostPixelsASide && h <= kMostPixelsASide;
 }
 
 
 const char* AppUsage() {
   return "Usage: wulin [options]\n"
-         "  --headless           run without a window\n"
+         "  --headless           run without a window; without --frames it runs until SIGINT or SIGTERM,\n"
+         "                       which (as in a window) saves and exits 0\n"
          "  --frames N           stop after N frames\n"
          "  --scene NAME         start in scene NAME\n"
          "  --screenshot FILE    draw frame N (--frames, default 1) into the PNG FILE, without a display\n"
-         "  --size WxH           screenshot size in pixels (default 1920x1080)\n"
+         "  --size WxH           screenshot size in pixels, each side 1 to 8192 (default 1920x1080)\n"
          "  --log-level LEVEL    lowest level shown on the console: info, warning (default) or error;\n"
          "                       every line also goes to wulin.log in the data folder\n"
          "  --help               show this text\n";
@@ -74,7 +76,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       o.scene = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
-      if (!EndsWithPng(v)) {
+      if (!IsPngFileName(v)) {
         error = "--screenshot needs a file name ending in .png, not '" + std::string(v) + "'";
         return std::nullopt;
       }

@@ -21,5 +21,8 @@ struct AppOptions {
 // Returns none and fills error for a bad command line.
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error);
 const char* AppUsage();
-// "WxH" with both sides positive and at most 16384 (what a software surface can hold).
+// "WxH" with both sides positive and at most kMostPixelsASide (a 256 MB picture at most).
 bool ParseSize(std::string_view s, int& w, int& h);
+inline constexpr int kMostPixelsASide = 8192;
+// The one rule for screenshot names: they end in ".png" (any case).
+bool IsPngFileName(std::string_view s);

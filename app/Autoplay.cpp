@@ -1,12 +1,14 @@
 #include "app/Autoplay.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string_view>
 
 #include "app/AppOptions.h"
 #include "app/autoplay/AutoplaySkills.h"
+#include "content/StageLayout.h"
 #include "engine/Backend.h"
 #include "engine/sdl/SdlBackend.h"
 
@@ -16,17 +18,20 @@ bool ParseNumber(std::string_view s, T& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
+
+constexpr double kMostSeconds = 1'000'000;
+constexpr int kMostEnemies = 100'000;
 }  // namespace
 
 const char* AutoplayUsage() {
   return "  --autoplay           let the bot play a stage and print a JSON summary line, with:\n"
-         "    --seconds N        how long to play, at 60 frames a second (required)\n"
+         "    --seconds N        how long to play, at 60 frames a second (required): 1/60 to 1000000\n"
          "    --seed S           seed of every random draw (default 1)\n"
          "    --stage NAME       S1001, S1002 or S1003 (default)\n"
-         "    --enemies K        target count of normal enemies (default: the stage's)\n"
+         "    --enemies K        target count of normal enemies, 0 to 100000 (default: the stage's)\n"
          "    --headless         no window (otherwise the run is shown at real speed)\n"
-         "    --screenshot FILE  draw the last frame into the PNG FILE\n"
-         "    --size WxH         its size in pixels (default 1920x1080)\n"
+         "    --screenshot FILE  draw the last frame into the PNG FILE (a name ending in .png)\n"
+         "    --size WxH         its size in pixels, each side 1 to 8192 (default 1920x1080)\n"
          "    --skills A,B,...   start with these skill books (growth-skill names) in use, in toolbar order\n"
          "    --effects on|off   hit flashes, death splashes, drop bobbing and the like (default on)\n";
 }
@@ -41,6 +46,13 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(int argc, char** argv, std::
   bool secondsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      return o;
+    }
+  }
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
     if (a == "--autoplay") continue;
     if (a == "--headless") {
       o.headless = true;
@@ -53,16 +65,20 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(int argc, char** argv, std::
     const std::string_view v = argv[++i];
     bool ok = true;
     if (a == "--seconds") {
-      ok = ParseNumber(v, o.seconds) && o.seconds > 0;
+      // from_chars takes "inf" and "nan"; at least one frame, at most the stated bound.
+      ok = ParseNumber(v, o.seconds) && std::isfinite(o.seconds) && o.seconds <= kMostSeconds &&
+           std::llround(o.seconds / kAutoplayFrameSeconds) >= 1;
       secondsGiven = true;
     } else if (a == "--seed") {
       ok = ParseNumber(v, o.seed);
     } else if (a == "--stage") {
       o.stage = v;
+      ok = FindStageLayout(o.stage) != nullptr;
     } else if (a == "--enemies") {
-      ok = ParseNumber(v, o.enemies) && o.enemies >= 0;
+      ok = ParseNumber(v, o.enemies) && o.enemies >= 0 && o.enemies <= kMostEnemies;
     } else if (a == "--screenshot") {
       o.screenshot = v;
+      ok = IsPngFileName(v);
     } else if (a == "--size") {
       ok = ParseSize(v, o.shotWidth, o.shotHeight);
     } else if (a == "--effects") {
@@ -95,7 +111,13 @@ int RunAutoplay(const AutoplayOptions& options) {
     if (!window) std::fprintf(stderr, "wulin: no window (%s); playing headless\n", error.c_str());
   }
   const AutoplaySummary summary = RunAutoplaySession(options, std::move(window));
-  std::printf("%s\n", summary.ToJson().c_str());
-  std::fflush(stdout);
+  if (summary.frames > 0) {
+    std::printf("%s\n", summary.ToJson().c_str());
+    std::fflush(stdout);
+  }
+  if (!summary.error.empty()) {
+    std::fprintf(stderr, "wulin: %s\n", summary.error.c_str());
+    return 1;
+  }
   return summary.frames > 0 ? 0 : 1;
 }

@@ -83,6 +83,11 @@ void RunWindowed(int frames) {
 int main(int argc, char** argv) {
   std::string error;
   if (auto autoplay = ParseAutoplayOptions(argc, argv, error)) {
+    if (autoplay->help) {
+      std::fputs(AppUsage(), stdout);
+      std::fputs(AutoplayUsage(), stdout);
+      return 0;
+    }
     RegisterContent();
     return RunAutoplay(*autoplay);
   }

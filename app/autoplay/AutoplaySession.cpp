@@ -35,14 +35,27 @@
 
 namespace {
 
-// A new, empty save folder, so the run starts a new character and leaves no trace.
+// A new, empty save folder, so the run starts a new character and leaves no trace. When none
+// can be made, error says why and the data folder stays as it was: the run must not play on
+// the player's own saves.
 class TemporarySaveFolder {
  public:
   TemporarySaveFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wulin-autoplay-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
+    std::error_code ec;
+    const auto temp = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+      error_ = "no temporary folder for the autoplay saves (" + ec.message() + ")";
+      return;
+    }
+    std::string pattern = (temp / "wulin-autoplay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      error_ = "cannot make a temporary folder for the autoplay saves in " + temp.string();
+      return;
+    }
+    path_ = pattern;
     wl::Device::SetPersistentDataPath(path_);
   }
+  const std::string& error() const { return error_; }
   ~TemporarySaveFolder() {
     std::error_code ignored;
     if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
@@ -52,6 +65,7 @@ class TemporarySaveFolder {
 
  private:
   std::string path_;
+  std::string error_;
 };
 
 // Whatever an earlier scene or run left in the process-wide services, as a scene switch
@@ -78,8 +92,13 @@ class SilentConsole {
 }  // namespace
 
 AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform) {
-  SilentConsole silent;
   TemporarySaveFolder saves;
+  if (!saves.error().empty()) {
+    AutoplaySummary failed;
+    failed.error = saves.error();
+    return failed;
+  }
+  SilentConsole silent;
   AutoplayStats stats;
   StartFromNothing(options.seed);
   GameFeel::enabled = options.effects;
@@ -94,6 +113,7 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
   engine.SetBackend(std::move(backend));
 
   uint64_t played = 0;
+  std::string error;
   if (wl::SceneManager::LoadScene(options.stage)) {
     if (auto* spawner = EnemyMgr生成管理器::GetInstance(); spawner && options.enemies >= 0)
       spawner->范围生成普通怪物数量Num = options.enemies;
@@ -113,7 +133,9 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
       deadline = std::max(deadline + period, Clock::now() - period);
     }
     if (!options.screenshot.empty() && !wl::Screenshot::CaptureToPng(options.shotWidth, options.shotHeight, options.screenshot))
-      wl::Log::Error("autoplay: the screenshot could not be written: " + options.screenshot);
+      error = "the screenshot could not be written: " + options.screenshot;
+  } else {
+    error = "the stage " + options.stage + " could not be loaded";
   }
   AutoplaySummary summary = stats.Summary();
   for (const auto& name : options.skills) summary.skills["Skill" + name];
@@ -125,6 +147,7 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
   summary.stage = options.stage;
   summary.seed = options.seed;
   summary.frames = played;
+  summary.error = std::move(error);
   summary.gameSeconds = wl::Time::timeAsDouble();
   engine.SetBackend(std::make_unique<wl::HeadlessBackend>());
   GameFeel::enabled = true;

@@ -17,6 +17,7 @@ struct AutoplayOptions {
   std::string stage = "S1003";
   int enemies = -1;        // the spawner's target count of normal enemies; -1 keeps the stage's
   bool headless = false;   // RunAutoplay shows the run in a window, at real speed, unless set
+  bool help = false;       // --help was given: show the usage and run nothing
   std::string screenshot;  // a PNG of the last frame, when given
   int shotWidth = 1920, shotHeight = 1080;
   std::vector<std::string> skills;  // skill books the hero starts with, in toolbar order

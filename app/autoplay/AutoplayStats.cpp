@@ -1,8 +1,6 @@
 #include "app/autoplay/AutoplayStats.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numeric>
 
 #include "core/EventCenter.h"
 #include "data/EnemyInfo.h"
@@ -33,7 +31,7 @@ AutoplayStats::~AutoplayStats() {
 }
 
 void AutoplayStats::AfterFrame(double logicMs) {
-  frameMs_.push_back(logicMs);
+  frameMs_.Add(logicMs);
   ListenWhileSceneLives();
   CountEnemies();
   ReadSave();
@@ -145,12 +143,7 @@ AutoplaySummary AutoplayStats::Summary() const {
   s.meritSpent = meritSpent_;
   s.levelUpPanelsOpened = panelsOpened_;
   s.levelUpPanelsClosed = panelsClosed_;
-  if (!frameMs_.empty()) {
-    s.frameMsMean = std::accumulate(frameMs_.begin(), frameMs_.end(), 0.0) / frameMs_.size();
-    std::vector<double> sorted = frameMs_;
-    const size_t at = std::min(sorted.size() - 1, static_cast<size_t>(std::ceil(sorted.size() * 0.99)) - 1);
-    std::nth_element(sorted.begin(), sorted.begin() + at, sorted.end());
-    s.frameMsP99 = sorted[at];
-  }
+  s.frameMsMean = frameMs_.MeanMs();
+  s.frameMsP99 = frameMs_.PercentileMs(0.99);
   return s;
 }

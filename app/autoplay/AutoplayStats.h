@@ -7,9 +7,9 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "app/autoplay/AutoplaySummary.h"
+#include "app/autoplay/FrameTimeHistogram.h"
 #include "core/Action.h"
 #include "engine/Object.h"
 
@@ -60,5 +60,5 @@ class AutoplayStats {
   int panelsOpened_ = 0;
   int panelsClosed_ = 0;
   double merit_ = 0;
-  std::vector<double> frameMs_;
+  FrameTimeHistogram frameMs_;
 };

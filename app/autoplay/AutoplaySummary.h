@@ -35,6 +35,7 @@ struct AutoplaySummary {
   std::map<std::string, SkillRecord技能战绩> skills;
   double frameMsMean = 0;  // game logic per frame, wall-clock milliseconds
   double frameMsP99 = 0;
+  std::string error;  // what the run could not do (no save folder, no screenshot); not in the JSON
 
   int Kills() const;
   // One line, no trailing newline. Without timings the text depends on the seed only.

@@ -264,6 +264,14 @@ TEST_F(SaveFileTest, TheToolRefusesWhatIsNotAScrambledJsonFile) {
   EXPECT_FALSE(TableCodec::Decode(DataFolder().File("plain.json"), json, error));
   EXPECT_FALSE(TableCodec::Encode(DataFolder().File("broken.json"), DataFolder().File("out.txt"), error));
   EXPECT_FALSE(DataFolder().Has("out.txt"));
+  // Valid JSON that no record is: the game would only set it aside.
+  DataFolder().Write("number.json", "5");
+  EXPECT_FALSE(TableCodec::Encode(DataFolder().File("number.json"), DataFolder().File("out.txt"), error));
+  EXPECT_NE(error.find("not a record"), std::string::npos) << error;
+  EXPECT_FALSE(DataFolder().Has("out.txt"));
+  std::filesystem::create_directories(DataFolder().File("folder.txt"));
+  EXPECT_FALSE(TableCodec::Decode(DataFolder().File("folder.txt"), json, error));
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
   // A byte-order mark from an editor is not carried into the file.
   DataFolder().Write("bom.json", "\xEF\xBB\xBF{\"Lv_\":3}");
   ASSERT_TRUE(TableCodec::Encode(DataFolder().File("bom.json"), DataFolder().File("bom.txt"), error)) << error;
