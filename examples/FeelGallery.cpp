@@ -8,6 +8,7 @@
 #include "content/BossWatch.h"
 #include "content/DeathSplash.h"
 #include "content/EnemyPrefabs.h"
+#include "content/PlayerPrefab.h"
 #include "content/kit/WorldKit.h"
 #include "core/ResourcePaths.h"
 #include "data/EnemyInfo.h"
@@ -76,6 +77,9 @@ void BuildFeelGallery() {
   Enemy(kEnemy普通预制体, "1001", 99, 100, {-0.8f, -2.2f});
   Enemy(kEnemy精英预制体, "1002", 30, 100, {1.4f, -2.2f});
   Enemy(kEnemyBOSS预制体, "1003", 60, 55, {4.4f, -2.5f});
+  // The hero with an enemy in front of him: his outlined copy stays in view over it.
+  if (GameObject* hero = Resources::Instantiate(kPlayer预制体)) hero->transform().SetPosition({6.6f, -1.6f, 0});
+  Enemy(kEnemy普通预制体, "1001", 30, 100, {6.75f, -1.95f});
   DeathSplash墨迹::SpawnAt({-6.4f, -3.4f, 0}, 1, {0.1f, 0.09f, 0.1f, 0.8f});
 
   const char* equipment = "1004";
