@@ -25,7 +25,7 @@ GameObject* BuildAdvertPanel() {
       kit::Picture("Img画面", root, {0, 40}, {1360, 765}, ResourcePaths::kPanel面板_墨, Color::FromHex("#1E1A17"), 48);
   kit::Text("Text广告", &screen->gameObject(), {0, 60}, {1200, 120}, "武林 · 激励视频广告", 72,
             Color::FromHex("#E8B84A"));
-  kit::Text("Text说明", &screen->gameObject(), {0, -60}, {1200, 80}, "(测试广告:看完即可获得奖励)", 40,
+  kit::Text("Text说明", &screen->gameObject(), {0, -60}, {1200, 80}, "（测试广告：看完即可获得奖励）", 40,
             Color::FromHex("#F2E6CC"));
 
   kit::Bar("Img进度", root, {0, -410}, {1200, 40}, ResourcePaths::kBar经验条, Color::FromHex("#4FA3E0"), 0);

@@ -87,7 +87,7 @@ GameObject* BuildChoicePanel() {
   Image* frame =
       kit::Picture("Frame", root, {0, 0}, {1880, 1010}, ResourcePaths::kPanel面板_墨, Color::FromHex("#1E1A17"), 48);
   GameObject* f = &frame->gameObject();
-  kit::Text("Title", f, {0, 440}, {1200, 80}, "升级!选择一项成长技能", 60, kGold);
+  kit::Text("Title", f, {0, 440}, {1200, 80}, "升级！选择一项成长技能", 60, kGold);
   kit::Text("Text功勋", f, {700, 440}, {380, 60}, "", 38, kPaper, TextAlignment::MiddleRight);
 
   UIRect* content = kit::Node("content背包格子容器", f, {0, 20}, {kCardSize.x, kCardSize.y});

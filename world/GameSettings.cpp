@@ -37,5 +37,5 @@ void GameSettings设置项::键盘控制(float v, bool withTip) {
 void GameSettings设置项::复制QQ群(bool openLink) {
   wl::Device::CopyToClipboard(QQ群号);
   if (openLink) wl::Device::OpenURL(QQ群链接);
-  Tip("已复制玩家群号:" + QQ群号 + ",快去加入吧!");
+  Tip("已复制玩家群号：" + QQ群号 + "，快去加入吧！");
 }
