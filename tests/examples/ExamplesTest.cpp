@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "examples/Examples.h"
 #include "tests/support/game/GameTest.h"
+#include "world/Atar.h"
 
 namespace {
 
@@ -61,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [](wl::GameObject& g) {
                       auto* watch = g.GetComponent<BossWatch首领提示>();
                       return watch && watch->bar && watch->bar->activeSelf();
+                    }},
+        ExampleCase{"pathfinding", "Walker",
+                    [](wl::GameObject& g) {
+                      auto* walker = g.GetComponent<Atar寻路控制器>();
+                      return walker && !walker->ListPAHT.empty() && walker->index > 0;
                     }}),
     [](const auto& info) {  // "ui-gallery" -> "UiGallery"
       std::string name;

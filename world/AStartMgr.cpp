@@ -1,0 +1,128 @@
+#include "world/AStartMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/Log.h"
+
+namespace {
+// Ordered for std::push_heap as a min-heap on f; among equals the one nearer the end first.
+// A type rather than a function, so the heap operations inline it.
+struct Later {
+  bool operator()(const AStartMgr::Open& a, const AStartMgr::Open& b) const {
+    if (a.f != b.f) return a.f > b.f;
+    return a.h > b.h;
+  }
+};
+
+float Estimate(int dx, int dy) {
+  dx = std::abs(dx);
+  dy = std::abs(dy);
+  return AStartMgr::k直走 * static_cast<float>(std::max(dx, dy) - std::min(dx, dy)) +
+         AStartMgr::k斜走 * static_cast<float>(std::min(dx, dy));
+}
+}  // namespace
+
+std::vector<BaseNodes格子基类>& AStartMgr::InitMapInfo初始化网格(int w, int h) {
+  mapW = std::max(w, 0);
+  mapH = std::max(h, 0);
+  nodes格子容器.clear();
+  nodes格子容器.reserve(static_cast<size_t>(mapW) * mapH);
+  for (int x = 0; x < mapW; ++x)
+    for (int y = 0; y < mapH; ++y) nodes格子容器.emplace_back(x, y, E_Node_Type::Walk可以走的格子);
+  const size_t padded = static_cast<size_t>(mapW + 2) * (mapH + 2);
+  walkable_.assign(padded, 0);
+  openedIn_.assign(padded, 0);
+  closedIn_.assign(padded, 0);
+  search_ = 0;
+  openList开启列表.clear();
+  closeList关闭列表.clear();
+  return nodes格子容器;
+}
+
+BaseNodes格子基类* AStartMgr::Node(int x, int y) {
+  return Inside(x, y) ? &nodes格子容器[static_cast<size_t>(x) * mapH + y] : nullptr;
+}
+
+std::optional<AStartMgr::Path> AStartMgr::FindPath寻路方法(wl::Vec2 start, wl::Vec2 end) {
+  const int sx = static_cast<int>(start.x), sy = static_cast<int>(start.y);
+  const int ex = static_cast<int>(end.x), ey = static_cast<int>(end.y);
+  if (!Inside(sx, sy) || !Inside(ex, ey)) {
+    wl::Log::Warning("开始或者结束点在地图格子范围外");
+    return std::nullopt;
+  }
+  BaseNodes格子基类& first = *Node(sx, sy);
+  BaseNodes格子基类& goal = *Node(ex, ey);
+  if (first.type == E_Node_Type::Stop不能走的格子 || goal.type == E_Node_Type::Stop不能走的格子) {
+    wl::Log::Warning("开始或者结束点是阻挡");
+    return std::nullopt;
+  }
+  if (++search_ == 0) {  // the marks wrapped round: start them over
+    std::fill(openedIn_.begin(), openedIn_.end(), 0);
+    std::fill(closedIn_.begin(), closedIn_.end(), 0);
+    search_ = 1;
+  }
+  for (const BaseNodes格子基类& n : nodes格子容器)
+    walkable_[static_cast<size_t>(Padded(n.x, n.y))] = n.type == E_Node_Type::Walk可以走的格子;
+  openList开启列表.clear();
+  closeList关闭列表.clear();
+  first.father当前格子的父对象 = nullptr;
+  first.g起点距离 = 0;
+  first.h终点距离 = Estimate(ex - sx, ey - sy);
+  first.f消耗距离 = first.h终点距离;
+  openList开启列表.push_back({first.f消耗距离, first.h终点距离, &first});
+  openedIn_[static_cast<size_t>(Padded(sx, sy))] = search_;
+  const int stride = mapH + 2;
+
+  while (!openList开启列表.empty()) {
+    std::pop_heap(openList开启列表.begin(), openList开启列表.end(), Later{});
+    BaseNodes格子基类* current = openList开启列表.back().node;
+    openList开启列表.pop_back();
+    const int at = Padded(current->x, current->y);
+    uint32_t& closed = closedIn_[static_cast<size_t>(at)];
+    if (closed == search_) continue;  // an older, dearer entry of a cell already taken
+    closed = search_;
+    closeList关闭列表.push_back(current);
+    if (current == &goal) {
+      Path path;
+      for (BaseNodes格子基类* n = current; n; n = n->father当前格子的父对象) path.push_back(n);
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+    const int x = current->x, y = current->y;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (dx == 0 && dy == 0) continue;
+        const bool diagonal = dx != 0 && dy != 0;
+        if (diagonal && !walkable_[static_cast<size_t>(at + dx * stride)] && !walkable_[static_cast<size_t>(at + dy)])
+          continue;
+        Offer(*current, at + dx * stride + dy, x + dx, y + dy, diagonal ? k斜走 : k直走, goal);
+      }
+  }
+  wl::Log::Info("死路");
+  return std::nullopt;
+}
+
+void AStartMgr::Offer(BaseNodes格子基类& current, int padded, int x, int y, float cost, const BaseNodes格子基类& end) {
+  const auto at = static_cast<size_t>(padded);
+  if (!walkable_[at] || closedIn_[at] == search_) return;
+  BaseNodes格子基类& n = nodes格子容器[static_cast<size_t>(x) * mapH + y];
+  const float g = current.g起点距离 + cost;
+  if (openedIn_[at] == search_ && g >= n.g起点距离) return;
+  openedIn_[at] = search_;
+  n.father当前格子的父对象 = &current;
+  n.g起点距离 = g;
+  n.h终点距离 = Estimate(end.x - x, end.y - y);
+  n.f消耗距离 = g + n.h终点距离;
+  openList开启列表.push_back({n.f消耗距离, n.h终点距离, &n});
+  std::push_heap(openList开启列表.begin(), openList开启列表.end(), Later{});
+}
+
+wl::Vec2 AStartMgr::Get查找转化世界坐标为路径坐标(int xPos, int yPos) {
+  if (!Inside(xPos, yPos)) {
+    wl::Log::Info("当前坐标超出网格范围,不存在对应坐标");
+    return {-1, -1};
+  }
+  return {static_cast<float>(xPos), static_cast<float>(yPos)};
+}
