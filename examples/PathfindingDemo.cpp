@@ -97,11 +97,14 @@ void BuildPathfindingDemo() {
       tile->SetSprite((x + y) % 2 ? ground : groundDark);
       tile->transform().SetPosition({map->origin.x + x + 0.5f, map->origin.y + y + 0.5f, 0});
     }
+  const auto stone = Square(Color::FromHex("#2E2620"));
   for (Vec2 w : map->blocked) {
-    auto* wall = kit::SpriteChild(floor, "Wall", ResourcePaths::StagePicture("S1001", ResourcePaths::kMap岩石),
+    auto* wall = kit::SpriteChild(floor, "Wall", "", -999);
+    wall->SetSprite(stone);
+    wall->transform().SetPosition({map->origin.x + w.x + 0.5f, map->origin.y + w.y + 0.5f, 0});
+    auto* rock = kit::SpriteChild(floor, "Rock", ResourcePaths::StagePicture("S1001", ResourcePaths::kMap岩石),
                                   static_cast<int>(-w.y * 10));
-    wall->transform().SetPosition({map->origin.x + w.x + 0.5f, map->origin.y + w.y + 0.3f, 0});
-    wall->transform().SetLocalScale({0.75f, 0.75f, 1});
+    rock->transform().SetPosition({map->origin.x + w.x + 0.5f, map->origin.y + w.y + 0.2f, 0});
   }
 
   GameObject* flag = GameObject::Create("Flag");
@@ -111,6 +114,7 @@ void BuildPathfindingDemo() {
 
   GameObject* walkerObject = GameObject::Create("Walker");
   kit::Sprite(walkerObject, ResourcePaths::HeroFrame(ResourcePaths::kHeroIdle, 0), 100);
+  walkerObject->transform().SetLocalScale({1.6f, 1.6f, 1});
   walkerObject->transform().SetPosition({map->origin.x + 1.5f, map->origin.y + kHeight - 1.5f, 0});
   auto* walker = walkerObject->AddComponent<Atar寻路控制器>();
   walker->MoveSpeed = 4;
