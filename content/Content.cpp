@@ -11,6 +11,7 @@
 #include "content/PausePanels.h"
 #include "content/PlayerPrefab.h"
 #include "content/ProjectilePrefabs.h"
+#include "content/StagePanels.h"
 #include "content/Stages.h"
 #include "content/TextPrefabs.h"
 #include "content/ToolbarPrefab.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
   RegisterAdvertPanel();
   RegisterDeathPanel();
   RegisterPausePanels();
+  RegisterStagePanels();
   RegisterPlayerPrefab();
   RegisterTextPrefabs();
   RegisterProjectilePrefabs();

@@ -12,6 +12,7 @@
 #include "content/MapObstacles.h"
 #include "content/PlayerPrefab.h"
 #include "content/StageLayout.h"
+#include "content/StagePanels.h"
 #include "content/ToolbarPrefab.h"
 #include "core/TypeName.h"
 #include "enemies/EnemyMgr.h"
@@ -89,6 +90,7 @@ void BuildStage(const StageLayout& stage) {
   map->AddComponent<MapManger>();
   wl::SpriteRenderer* ground = BuildMapGround(stage, map);
   BuildMapObstacles(stage, map);
+  BuildStagePads(map);
   BuildCameras(stage, ground);
   BuildManagers(stage);
   wl::Resources::Instantiate(kToolbar预制体);

@@ -52,7 +52,8 @@ wl::TextMesh* WorldText(wl::GameObject* parent, const std::string& name, float c
   return text;
 }
 
-HealthBar BuildHealthBar(wl::GameObject* parent, wl::Vec3 position, wl::Vec3 scale, int order, bool trailing) {
+HealthBar BuildHealthBar(wl::GameObject* parent, wl::Vec3 position, wl::Vec3 scale, int order, bool trailing,
+                         const std::string& fillArt) {
   wl::GameObject* bar = wl::GameObject::Create("HPtiao", parent);
   bar->transform().SetLocalPosition(position);
   bar->transform().SetLocalScale(scale);
@@ -62,7 +63,7 @@ HealthBar BuildHealthBar(wl::GameObject* parent, wl::Vec3 position, wl::Vec3 sca
     trailSprite = SpriteChild(bar, "midHptiao", ResourcePaths::kBar血条, order + 1);
     trailSprite->color = kTrailTint;
   }
-  wl::SpriteRenderer* fillSprite = SpriteChild(bar, "Fill", ResourcePaths::kBar血条, order + (trailing ? 2 : 1));
+  wl::SpriteRenderer* fillSprite = SpriteChild(bar, "Fill", fillArt, order + (trailing ? 2 : 1));
   HealthBar made{bar->AddComponent<SpriteBar血条>(), nullptr};
   made.fill->fill = fillSprite;
   if (trailing) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "combat/SpriteBar.h"
+#include "core/ResourcePaths.h"
 #include "engine/Math.h"
 
 namespace wl {
@@ -38,6 +39,8 @@ struct HealthBar {
   SpriteBar血条* fill;
   SpriteBar血条* trail;  // null without trailing
 };
-HealthBar BuildHealthBar(wl::GameObject* parent, wl::Vec3 position, wl::Vec3 scale, int order, bool trailing);
+// The fill shows the health bar's art unless another is named (a progress bar).
+HealthBar BuildHealthBar(wl::GameObject* parent, wl::Vec3 position, wl::Vec3 scale, int order, bool trailing,
+                         const std::string& fillArt = ResourcePaths::kBar血条);
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/GameObject.h"
@@ -46,21 +47,40 @@ void SpriteRenderer::Draw(DrawList& list, const Camera& camera) {
   if (!sprite || color.a <= 0) return;
   const Affine m = camera.WorldToScreenMatrix() * transform().localToWorld();
   const Rect l = LocalBounds();
-  const auto corner = [&](float x, float y) { return m.Point({x, y}).xy(); };
-  const Rect uv{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
-  const std::array<Vec2, 4> corners{corner(l.x, l.y), corner(l.xMax(), l.y), corner(l.xMax(), l.yMax()),
-                                    corner(l.x, l.yMax())};
-  if (outlinePixels > 0 && outlineColor.a > 0) {
-    const Texture& shape = Silhouette::Of(*sprite);
-    constexpr float kDiagonal = 0.7071f;
-    for (Vec2 d : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{kDiagonal, kDiagonal},
-                   Vec2{-kDiagonal, kDiagonal}, Vec2{kDiagonal, -kDiagonal}, Vec2{-kDiagonal, -kDiagonal}}) {
-      const Vec2 o = d * outlinePixels;
-      list.Quad(&shape, uv, {corners[0] + o, corners[1] + o, corners[2] + o, corners[3] + o}, outlineColor);
+  // A point of the box given as 0..1 across it, mirrored when flipped.
+  const auto corner = [&](float u, float v) {
+    if (flipX) u = 1 - u;
+    if (flipY) v = 1 - v;
+    return m.Point({l.x + u * l.w, l.y + v * l.h}).xy();
+  };
+  // With an offset the picture is drawn in up to four pieces: from the offset to the picture's
+  // end, then from its start to the offset.
+  const float ox = textureOffset.x - std::floor(textureOffset.x);
+  const float oy = textureOffset.y - std::floor(textureOffset.y);
+  struct Span {
+    float from, to, uv;  // box fraction from..to shows the picture from uv on
+  };
+  const Span xs[2] = {{0, 1 - ox, ox}, {1 - ox, 1, 0}};
+  const Span ys[2] = {{0, 1 - oy, oy}, {1 - oy, 1, 0}};
+  const bool outlined = outlinePixels > 0 && outlineColor.a > 0;
+  for (const Span& x : xs)
+    for (const Span& y : ys) {
+      if (x.to <= x.from || y.to <= y.from) continue;
+      const Rect uv{x.uv, y.uv, x.to - x.from, y.to - y.from};
+      const std::array<Vec2, 4> corners{corner(x.from, y.from), corner(x.to, y.from), corner(x.to, y.to),
+                                        corner(x.from, y.to)};
+      if (outlined) {
+        const Texture& shape = Silhouette::Of(*sprite);
+        constexpr float kDiagonal = 0.7071f;
+        for (Vec2 d : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{kDiagonal, kDiagonal},
+                       Vec2{-kDiagonal, kDiagonal}, Vec2{kDiagonal, -kDiagonal}, Vec2{-kDiagonal, -kDiagonal}}) {
+          const Vec2 o = d * outlinePixels;
+          list.Quad(&shape, uv, {corners[0] + o, corners[1] + o, corners[2] + o, corners[3] + o}, outlineColor);
+        }
+      }
+      list.Quad(sprite.get(), uv, corners, color);
+      if (overlay.a > 0) list.Quad(&Silhouette::Of(*sprite), uv, corners, overlay);
     }
-  }
-  list.Quad(sprite.get(), uv, corners, color);
-  if (overlay.a > 0) list.Quad(&Silhouette::Of(*sprite), uv, corners, overlay);
 }
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/Renderable.h"
 
@@ -21,6 +22,9 @@ class SpriteRenderer : public Renderable {
   // A rim of this many screen pixels round the picture's shape, drawn under it.
   float outlinePixels = 0;
   Color outlineColor = Color::white;
+  // Shifts the picture inside its box, wrapping round (1 = one whole picture), so a surface
+  // can scroll its picture without moving.
+  Vec2 textureOffset;
 
   // Loads a picture by resource path; a missing one logs an error once and leaves no sprite.
   void SetSprite(const std::string& path);

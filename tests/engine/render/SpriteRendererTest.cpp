@@ -86,6 +86,38 @@ TEST_F(SpriteRendererTest, FlipXMirrorsThePicture) {
   EXPECT_EQ(RgbAtWorld(flipped, {0.5f, 0}).r, 255);
 }
 
+TEST_F(SpriteRendererTest, TheTextureOffsetScrollsThePictureRoundInsideItsBox) {
+  // Four columns across a 2 x 2 box, red, green, blue, white from the left; a quarter of the
+  // offset moves every column one place left and the first round to the end.
+  const uint32_t columns[4] = {kRed, kGreen, kBlue, kWhite};
+  std::vector<uint32_t> px(20 * 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) px[y * 20 + x] = columns[x / 5];
+  auto picture = Texture::FromPixels(20, 20, px);
+  picture->pixelsPerUnit = kPixelsPerUnit;
+  auto* s = MakeSprite(picture, {0, 0});
+  const auto column = [](const Bitmap& f, int i) {
+    const Rgb p = RgbAtWorld(f, {-0.75f + 0.5f * static_cast<float>(i), 0.3f});
+    return (p.r > 128 ? 1u : 0u) | (p.g > 128 ? 2u : 0u) | (p.b > 128 ? 4u : 0u);
+  };
+  constexpr unsigned R = 1, G = 2, B = 4, W = 7;
+  struct Case {
+    float offset;
+    bool flip;
+    unsigned expected[4];
+  };
+  const Case cases[] = {
+      {0, false, {R, G, B, W}},     {0.25f, false, {G, B, W, R}}, {1.25f, false, {G, B, W, R}},
+      {-0.25f, false, {W, R, G, B}}, {0.25f, true, {R, W, B, G}},
+  };
+  for (const Case& c : cases) {
+    s->textureOffset = {c.offset, 0};
+    s->flipX = c.flip;
+    const Bitmap f = Frame();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(column(f, i), c.expected[i]) << "offset " << c.offset << " column " << i;
+  }
+}
+
 TEST_F(SpriteRendererTest, RotationAndScaleOfTheTransformApply) {
   auto* s = MakeSprite(SolidPicture(kRed), {0, 0});
   s->transform().SetLocalScale({3, 0.5f, 1});  // 6 wide, 1 high
