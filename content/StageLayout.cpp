@@ -28,6 +28,7 @@ StageLayout BambooForest() {
 StageLayout LoessPlateau() {
   StageLayout s;
   s.name = "S1002";
+  s.backdrop = true;  // a plateau: the lowland and the far hills show beyond its edge
   s.groundColumns = 11;
   s.groundRows = 6;
   s.groundBase = wl::Color::FromHex("#B8894F");

@@ -38,6 +38,9 @@ struct StageLayout {
   int groundRows = 8;
   wl::Color groundBase;                   // under the tiles; all that shows when the art is missing
   wl::Color sky;                          // camera background beyond the ground
+  // The camera may look past the ground's edge, where a far landscape and an endless lowland
+  // lie behind it in parallax.
+  bool backdrop = false;
   MapPiece borderPiece = MapPiece::Tree;  // drawn along the left and right edges
   float spawnBand = 4;                    // depth of the ring inside the border where enemies appear
   float clearing = 4.5f;                  // radius round the start point kept free of obstacles

@@ -9,6 +9,7 @@
 #include "content/BossWatch.h"
 #include "content/EnemyPrefabs.h"
 #include "content/MapGround.h"
+#include "content/StageBackdrop.h"
 #include "content/MapObstacles.h"
 #include "content/PlayerPrefab.h"
 #include "content/StageLayout.h"
@@ -50,7 +51,7 @@ void BuildCameras(const StageLayout& stage, wl::SpriteRenderer* ground) {
   camera->orthographicSize = kViewSize;
   camera->backgroundColor = stage.sky;
   auto* follow = main->AddComponent<CameraManger跟随相机>();
-  follow->is是否开启相机范围限制 = true;
+  follow->is是否开启相机范围限制 = !stage.backdrop;  // with a backdrop the view may go past the edge
   follow->自适应对象spr = ground;
 
   wl::GameObject* mini = wl::GameObject::Create("MiniMap Camera");
@@ -92,6 +93,7 @@ void BuildStage(const StageLayout& stage) {
   BuildMapObstacles(stage, map);
   BuildStagePads(map);
   BuildCameras(stage, ground);
+  BuildStageBackdrop(stage);
   BuildManagers(stage);
   wl::Resources::Instantiate(kToolbar预制体);
 
