@@ -10,7 +10,6 @@
 #include "data/GameDateMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "ui/UIManager.h"
 #include "world/PanelSW.h"
@@ -56,9 +55,6 @@ void ShowDeathPanel() {
 
 void RegisterDeathPanel() {
   ZDManger玩家战斗数据控制器::Show死亡面板 = ShowDeathPanel;
-  Resources::RegisterTemplate("UI_Panel_所有UI面板/" + kName + "/" + kName, BuildDeathPanel);
-  SceneManager::Register("death-panel", [] {
-    BuildStageScene("S1003");
-    ShowDeathPanel();
-  });
+  Resources::RegisterTemplate(ResourcePaths::PanelLayout(kName), BuildDeathPanel);
+  RegisterStageShowcase("death-panel", ShowDeathPanel);
 }

@@ -8,7 +8,6 @@
 #include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "ui/UIManager.h"
@@ -19,7 +18,6 @@ namespace {
 using namespace wl;
 using namespace kit::palette;
 
-const std::string kPanels = "UI_Panel_所有UI面板/";
 const std::string kPause = "PanelZT游戏暂停面板";
 const std::string kSettings = "PanelSZ设置面板";
 
@@ -91,10 +89,7 @@ GameObject* BuildSettingsPanel() {
 }  // namespace
 
 void RegisterPausePanels() {
-  Resources::RegisterTemplate(kPanels + kPause + "/" + kPause, BuildPausePanel);
-  Resources::RegisterTemplate(kPanels + kSettings + "/" + kSettings, BuildSettingsPanel);
-  SceneManager::Register("pause-panel", [] {
-    BuildStageScene("S1003");
-    UIManager::GetInstance().ShowPanel显示<PanelZT游戏暂停面板>();
-  });
+  Resources::RegisterTemplate(ResourcePaths::PanelLayout(kPause), BuildPausePanel);
+  Resources::RegisterTemplate(ResourcePaths::PanelLayout(kSettings), BuildSettingsPanel);
+  RegisterStageShowcase("pause-panel", [] { UIManager::GetInstance().ShowPanel显示<PanelZT游戏暂停面板>(); });
 }

@@ -9,7 +9,6 @@
 #include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -24,7 +23,6 @@ namespace {
 using namespace wl;
 using namespace kit::palette;
 
-const std::string kPanels = "UI_Panel_所有UI面板/";
 const std::string kChoice = "Panel关卡选择面板";
 const std::string kMaps = "Panel地图切换面板";
 
@@ -37,11 +35,11 @@ void MakeButton(const std::string& name, GameObject* parent, Vec2 centre, const 
 
 GameObject* BuildChoicePanel() {
   GameObject* f = kit::Window(kChoice, Color(0, 0, 0, 0.55f), {1300, 620}, {"关卡选择", 64, kGold});
-  kit::Text("Text说明", f, {0, 120}, {1100, 80}, "调整本关的刷怪等级:等级越高,敌人越强,功勋与掉落越多。", 34,
+  kit::Text("Text说明", f, {0, 80}, {1100, 80}, "调整本关的刷怪等级:等级越高,敌人越强,功勋与掉落越多。", 34,
             kPaper);
-  MakeButton("btn1", f, {-400, -60}, ResourcePaths::kButton按钮_玉, kJade, "降低一级");
-  MakeButton("btn3", f, {0, -60}, ResourcePaths::kButton按钮, kCinnabar, "保持当前");
-  MakeButton("btn2", f, {400, -60}, ResourcePaths::kButton按钮, kCinnabar, "提升一级");
+  MakeButton("btn1", f, {-400, -110}, ResourcePaths::kButton按钮_玉, kJade, "降低一级");
+  MakeButton("btn3", f, {0, -110}, ResourcePaths::kButton按钮, kCinnabar, "保持当前");
+  MakeButton("btn2", f, {400, -110}, ResourcePaths::kButton按钮, kCinnabar, "提升一级");
   kit::IconButton("Exit退出按钮", f, {570, 230}, 110, ResourcePaths::kIcon关闭, 66, kCinnabar, kPaper);
   f->parent()->AddComponent<Panel关卡选择面板>();
   return f->parent();
@@ -49,10 +47,10 @@ GameObject* BuildChoicePanel() {
 
 GameObject* BuildMapPanel() {
   GameObject* f = kit::Window(kMaps, Color(0, 0, 0, 0.55f), {1300, 620}, {"传送 · 选择地图", 64, kGold});
-  kit::Text("Text说明", f, {0, 120}, {1100, 80}, "踏入传送门,前往另一处战场。", 34, kPaper);
-  MakeButton("btn1", f, {-400, -60}, ResourcePaths::kButton按钮_玉, kJade, "雪山");
-  MakeButton("btn2", f, {0, -60}, ResourcePaths::kButton按钮_玉, kJade, "黄土高原");
-  MakeButton("btn3", f, {400, -60}, ResourcePaths::kButton按钮_玉, kJade, "竹林");
+  kit::Text("Text说明", f, {0, 80}, {1100, 80}, "踏入传送门,前往另一处战场。", 34, kPaper);
+  MakeButton("btn1", f, {-400, -110}, ResourcePaths::kButton按钮_玉, kJade, "雪山");
+  MakeButton("btn2", f, {0, -110}, ResourcePaths::kButton按钮_玉, kJade, "黄土高原");
+  MakeButton("btn3", f, {400, -110}, ResourcePaths::kButton按钮_玉, kJade, "竹林");
   kit::IconButton("Exit退出按钮", f, {570, 230}, 110, ResourcePaths::kIcon关闭, 66, kCinnabar, kPaper);
   f->parent()->AddComponent<Panel地图切换面板>();
   return f->parent();
@@ -93,14 +91,8 @@ void BuildStagePads(GameObject* map) {
 }
 
 void RegisterStagePanels() {
-  Resources::RegisterTemplate(kPanels + kChoice + "/" + kChoice, BuildChoicePanel);
-  Resources::RegisterTemplate(kPanels + kMaps + "/" + kMaps, BuildMapPanel);
-  SceneManager::Register("stage-choice", [] {
-    BuildStageScene("S1003");
-    UIManager::GetInstance().ShowPanel显示<Panel关卡选择面板>();
-  });
-  SceneManager::Register("map-switch", [] {
-    BuildStageScene("S1003");
-    UIManager::GetInstance().ShowPanel显示<Panel地图切换面板>();
-  });
+  Resources::RegisterTemplate(ResourcePaths::PanelLayout(kChoice), BuildChoicePanel);
+  Resources::RegisterTemplate(ResourcePaths::PanelLayout(kMaps), BuildMapPanel);
+  RegisterStageShowcase("stage-choice", [] { UIManager::GetInstance().ShowPanel显示<Panel关卡选择面板>(); });
+  RegisterStageShowcase("map-switch", [] { UIManager::GetInstance().ShowPanel显示<Panel地图切换面板>(); });
 }

@@ -6,6 +6,8 @@
 // the depth sorting of whatever stands on the ground.
 #include "content/Stages.h"
 
+#include <utility>
+
 #include "content/BossWatch.h"
 #include "content/EnemyPrefabs.h"
 #include "content/MapGround.h"
@@ -103,8 +105,11 @@ void BuildStage(const StageLayout& stage) {
 
 }  // namespace
 
-void BuildStageScene(const std::string& name) {
-  if (const StageLayout* stage = FindStageLayout(name)) BuildStage(*stage);
+void RegisterStageShowcase(const std::string& sceneName, std::function<void()> open) {
+  wl::SceneManager::Register(sceneName, [open = std::move(open)] {
+    if (const StageLayout* stage = FindStageLayout("S1003")) BuildStage(*stage);
+    open();
+  });
 }
 
 void RegisterStages() {

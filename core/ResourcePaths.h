@@ -34,6 +34,11 @@ inline constexpr const char* kBar血条 = "美术资源/UI/Bar/血条";
 inline constexpr const char* kBar经验条 = "美术资源/UI/Bar/经验条";
 inline constexpr const char* kBar波次条 = "美术资源/UI/Bar/波次条";
 
+// A panel's layout, as the panel manager loads it: the folder, then the panel's type name twice.
+inline std::string PanelLayout(std::string_view panelName) {
+  return "UI_Panel_所有UI面板/" + std::string(panelName) + "/" + std::string(panelName);
+}
+
 // HUD signs and the touch joystick.
 inline constexpr const char* kIcon暂停 = "美术资源/UI/Icon/暂停";
 inline constexpr const char* kIcon背包 = "美术资源/UI/Icon/背包";
