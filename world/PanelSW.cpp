@@ -18,6 +18,8 @@ void PanelSW死亡提示面板::Start() {
   if (wl::GameObject* o = OwnerOf(restart)) o->SetActive(false);
   if (显示提示框) 显示提示框->SetActive(false);
   StartCoroutine(延迟显示删档按钮());
+  // As the pause screen does: a video is then usually ready by the time the revive is tapped.
+  AdMgr广告加载管理器::GetInstance().Add添加广告缓存();
 
   if (restart)
     restart->onClick.AddListener([this] {

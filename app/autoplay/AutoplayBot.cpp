@@ -4,14 +4,19 @@
 #include <limits>
 
 #include "combat/PlayerManger.h"
+#include "content/StageLayout.h"
 #include "combat/RangeAttack.h"
 #include "combat/ZDManger.h"
 #include "core/EventCenter.h"
 #include "enemies/Agent.h"
 #include "enemies/EnemyController.h"
 #include "enemies/RVOManager.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "enemies/PanelStageSelect.h"
+#include "ui/UIManager.h"
+#include "world/PanelMapSwitch.h"
 
 namespace {
 constexpr float kFeelRadius = 5;      // enemies nearer than this push the bot away
@@ -24,6 +29,7 @@ constexpr int kStuckCheckFrames = 30;
 constexpr float kStuckDistance = 0.15f;
 constexpr int kDetourFrames = 45;
 constexpr float kFallbackReach = 1.5f;
+constexpr float kPadReach = 0.35f;
 
 wl::Vec2 Perpendicular(wl::Vec2 v) { return {-v.y, v.x}; }
 }  // namespace
@@ -35,11 +41,22 @@ AutoplayBot::AutoplayBot(uint64_t seed, wl::Vec2 walkHalf, bool standsStill)
 
 void AutoplayBot::Feed() {
   ++frame_;
-  if (panels_.Feed() || wl::Time::timeScale() == 0) return;
+  if (stage_ != wl::SceneManager::ActiveSceneName()) EnterStage();
+  wl::Vec2 pad;
+  const bool onErrand = ErrandPad(pad);
+  if (panels_.Feed(errand_) || wl::Time::timeScale() == 0) return;
   bag_.Feed();  // taps the bag, the hero fights on meanwhile
   if (!player_) player_ = wl::GameObject::FindWithTag("Player");
   if (!player_) return;
   auto& events = EventCenter事件监听::GetInstance();
+  if (onErrand) {
+    const wl::Vec2 at = player_->transform().position().xy();
+    // Close enough: stand still on the pad while its bar fills.
+    const wl::Vec2 want = wl::Vec2::Distance(at, pad) < kPadReach ? wl::Vec2{} : Unstick(at, (pad - at).Normalized());
+    if (!(want == sent_)) events.EventTrigger事件触发<wl::Vec2>(EventName::PlayerMove_by移动摇杆移动方法, want);
+    sent_ = want;
+    return;
+  }
   if (standsStill_ && frame_ % kStandEveryFrames >= kStandEveryFrames - kStandFrames) {
     if (!(sent_ == wl::Vec2{})) events.EventTrigger事件触发<wl::Vec2>(EventName::PlayerMove_by移动摇杆移动方法, wl::Vec2{});
     sent_ = {};
@@ -63,6 +80,47 @@ void AutoplayBot::Feed() {
     events.EventTrigger事件触发<>(EventName::玩家点击跳跃按钮);
     nextJump_ = frame_ + rng_.Range(180, 420);
   }
+}
+
+void AutoplayBot::EnterStage() {
+  stage_ = wl::SceneManager::ActiveSceneName();
+  if (const StageLayout* layout = FindStageLayout(stage_)) walkHalf_ = layout->WalkHalf();
+  player_ = nullptr;
+  waypoint_ = {};
+}
+
+bool AutoplayBot::ErrandPad(wl::Vec2& pad) {
+  const float now = wl::Time::time();
+  if (errand_ == AutoplayErrand::None) {
+    if (now >= nextRaise_) {
+      errand_ = AutoplayErrand::RaiseLevel;
+      nextRaise_ += kRaiseEverySeconds;
+    } else if (now >= nextSwitch_) {
+      errand_ = AutoplayErrand::SwitchMap;
+    } else {
+      return false;
+    }
+    errandSince_ = now;
+    errandPanelSeen_ = false;
+  }
+  auto& ui = UIManager::GetInstance();
+  const bool raising = errand_ == AutoplayErrand::RaiseLevel;
+  BaseUI基类* panel = raising ? static_cast<BaseUI基类*>(ui.GetPanel得到面板<Panel关卡选择面板>())
+                              : static_cast<BaseUI基类*>(ui.GetPanel得到面板<Panel地图切换面板>());
+  if (panel) {
+    errandPanelSeen_ = true;
+    return false;  // the panel is up: the hand takes over
+  }
+  if (errandPanelSeen_ || now - errandSince_ > kErrandPatience) {  // done, or given up for now
+    if (errand_ == AutoplayErrand::SwitchMap)
+      nextSwitch_ = errandPanelSeen_ ? std::numeric_limits<float>::infinity() : now + kErrandPatience;
+    errand_ = AutoplayErrand::None;
+    return false;
+  }
+  wl::GameObject* target = wl::GameObject::Find(raising ? "StageTrigger" : "Portal");
+  if (!target) return false;
+  pad = target->transform().position().xy();
+  return true;
 }
 
 AutoplayBot::Surroundings AutoplayBot::Look(wl::Vec2 at) const {

@@ -3,8 +3,11 @@
 // dash buttons' events, exactly what the battle HUD sends: it closes in until the nearest enemy
 // is inside the attack range, circles it there, backs off when one comes too close, flees and
 // dashes when it is crowded or hurt, wanders when nobody is about, keeps off the border, and
-// jumps now and then. Its own choices come from its own seeded generator, so a run repeats.
+// jumps now and then. Every five minutes of play it walks onto the stage trigger and raises the
+// monster level, and once a run it takes the portal to another stage. Its own choices come
+// from its own seeded generator, so a run repeats.
 #include <cstdint>
+#include <string>
 
 #include "app/autoplay/AutoplayBag.h"
 #include "app/autoplay/AutoplayPanels.h"
@@ -31,6 +34,10 @@ class AutoplayBot {
     wl::Vec2 away;     // away from everybody close, weighted by closeness
     int crowding = 0;  // enemies within arm's reach
   };
+  // On a new stage: its walkable ground, and the hero to find again.
+  void EnterStage();
+  // The errand due now, if any, and its pad; false when nothing is to be done there.
+  bool ErrandPad(wl::Vec2& pad);
   Surroundings Look(wl::Vec2 at) const;
   wl::Vec2 Choose(wl::Vec2 at, const Surroundings& s);
   wl::Vec2 KeepOffBorder(wl::Vec2 at) const;
@@ -39,12 +46,21 @@ class AutoplayBot {
   static float HealthFraction();
 
   static constexpr int kStandEveryFrames = 1800, kStandFrames = 200;
+  static constexpr float kRaiseEverySeconds = 300;
+  static constexpr float kSwitchAtSeconds = 450;
+  static constexpr float kErrandPatience = 90;  // seconds of trying before it gives up for now
 
   wl::Rng rng_;
   bool standsStill_ = false;
   wl::Vec2 walkHalf_;
+  std::string stage_;
   AutoplayPanels panels_;
   AutoplayBag bag_;
+  AutoplayErrand errand_ = AutoplayErrand::None;
+  float errandSince_ = 0;
+  bool errandPanelSeen_ = false;
+  float nextRaise_ = kRaiseEverySeconds;
+  float nextSwitch_ = kSwitchAtSeconds;  // once taken, never again
   wl::Ref<wl::GameObject> player_;
   int frame_ = 0;
   wl::Vec2 sent_{1e9f, 1e9f};  // the joystick vector last sent

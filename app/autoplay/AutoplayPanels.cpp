@@ -4,12 +4,18 @@
 
 #include "engine/GameObject.h"
 #include "data/GameDateMgr.h"
+#include "engine/Scene.h"
+#include "platform/PanelAdvert.h"
 #include "skills/CellSJ.h"
 #include "skills/PanelWJ.h"
 #include "ui/UIManager.h"
+#include "world/PanelMapSwitch.h"
 
 namespace {
 constexpr int kSettleFrames = 10;  // a new panel binds its buttons when it starts
+// The death screen asks for a video as it opens; a player reads it for a few seconds, by when
+// the video is ready.
+constexpr int kDeathScreenSettleFrames = 240;
 constexpr int kRetryFrames = 30;   // a tap that changed nothing is followed by the next button
 
 wl::GameObject* FindActive(wl::GameObject* root, const std::string& name) {
@@ -45,40 +51,52 @@ wl::GameObject* CheapestAffordableCard(BaseUI基类* panel) {
 }
 }  // namespace
 
-const std::vector<std::string>* AutoplayPanels::ButtonsFor(const std::string& panelName) {
-  static const std::map<std::string, std::vector<std::string>> kButtons = {
-      {"PanelDL登录面板", {"Btn登录按钮"}},
-      // The first tap buys the cheapest card the merit reaches (see Feed); otherwise, or when
-      // that changed nothing, close without learning.
-      {"PanelWJ随机成长技能面板", {"btn选择", "BtnOne"}},
-      // Revive through the advert; if none comes, restart with a new character.
-      {"PanelSW死亡提示面板", {"btn广告", "btn删档", "btn确定"}},
-      {"Panel关卡选择面板", {"btn3"}},
-      {"Panel地图切换面板", {"Exit退出按钮"}},
-  };
-  auto it = kButtons.find(panelName);
-  return it == kButtons.end() ? nullptr : &it->second;
+std::vector<std::string> AutoplayPanels::ButtonsFor(const std::string& panelName, AutoplayErrand errand) const {
+  // The first tap buys the cheapest card the merit reaches (see Feed); otherwise, or when that
+  // changed nothing, close without learning.
+  if (panelName == "PanelWJ随机成长技能面板") return {"btn选择", "BtnOne"};
+  if (panelName == "PanelDL登录面板") return {"Btn登录按钮"};
+  // The first death is revived through the advert (a restart if none comes); later ones start
+  // a new character.
+  if (panelName == "PanelSW死亡提示面板") {
+    if (deathScreens_ <= 1) return {"btn广告", "btn删档", "btn确定"};
+    return {"btn删档", "btn确定"};
+  }
+  if (panelName == "Panel关卡选择面板") {
+    if (errand == AutoplayErrand::RaiseLevel) return {"btn2", "btn3"};
+    return {"btn3"};
+  }
+  if (panelName == "Panel地图切换面板") {
+    if (errand != AutoplayErrand::SwitchMap) return {"Exit退出按钮"};
+    const std::string& here = wl::SceneManager::ActiveSceneName();
+    for (int i = 0; i < 3; ++i)
+      if (here != Panel地图切换面板::k地图[i]) return {"btn" + std::to_string(i + 1)};
+  }
+  return {};
 }
 
-bool AutoplayPanels::Feed() {
+bool AutoplayPanels::Feed(AutoplayErrand errand) {
   if (mouse_.Release()) return true;
   auto& ui = UIManager::GetInstance();
+  // While a video plays it covers everything; wait for it to end.
+  if (BaseUI基类* advert = ui.GetPanel得到面板<PanelAdvert激励视频面板>(); advert && advert->gameObject().activeInHierarchy())
+    return false;
   std::map<std::string, Seen> stillOpen;
   for (const auto& [key, panelRef] : ui.Panel_Dic) {
     BaseUI基类* panel = panelRef.get();
     if (!panel || !panel->gameObject().activeInHierarchy()) continue;
     const std::string name = PanelName(key);
-    const auto* buttons = ButtonsFor(name);
-    if (!buttons) continue;
+    const std::vector<std::string> buttons = ButtonsFor(name, errand);
+    if (buttons.empty()) continue;
     Seen s = seen_[name];
-    ++s.frames;
-    if (s.frames >= kSettleFrames && s.frames - s.lastPress >= kRetryFrames && !mouse_.pending()) {
-      const std::string& button = (*buttons)[std::min<size_t>(s.presses, buttons->size() - 1)];
-      ++s.presses;
+    if (++s.frames == 1 && name == "PanelSW死亡提示面板") ++deathScreens_;
+    const int settle = name == "PanelSW死亡提示面板" ? kDeathScreenSettleFrames : kSettleFrames;
+    if (s.frames >= settle && s.frames - s.lastPress >= kRetryFrames && !mouse_.pending()) {
+      const std::string& button = buttons[std::min<size_t>(s.presses, buttons.size() - 1)];
       s.lastPress = s.frames;
       wl::GameObject* target = button == "btn选择" ? CheapestAffordableCard(panel) : FindActive(&panel->gameObject(), button);
-      if (!target && button == "btn选择") target = FindActive(&panel->gameObject(), (*buttons).back());
-      mouse_.Press(target);
+      if (!target && button == "btn选择") target = FindActive(&panel->gameObject(), buttons.back());
+      if (mouse_.Press(target)) ++s.presses;  // a button not shown yet is tried again next time
     }
     stillOpen[name] = s;
   }

@@ -115,8 +115,15 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
   uint64_t played = 0;
   std::string error;
   if (wl::SceneManager::LoadScene(options.stage)) {
-    if (auto* spawner = EnemyMgr生成管理器::GetInstance(); spawner && options.enemies >= 0)
-      spawner->范围生成普通怪物数量Num = options.enemies;
+    // Each stage's spawner, the first and those after a switch, keeps the count asked for.
+    wl::Ref<EnemyMgr生成管理器> counted;
+    const auto keepEnemyCount = [&] {
+      auto* spawner = EnemyMgr生成管理器::GetInstance();
+      if (!spawner || spawner == counted.get()) return;
+      if (options.enemies >= 0) spawner->范围生成普通怪物数量Num = options.enemies;
+      counted = spawner;
+    };
+    keepEnemyCount();
     GiveAutoplaySkillBooks(options.skills);
     const auto frames = static_cast<uint64_t>(std::llround(options.seconds / kAutoplayFrameSeconds));
     using Clock = std::chrono::steady_clock;
@@ -126,6 +133,7 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
     for (; played < frames && !engine.quitRequested(); ++played) {
       const auto start = Clock::now();
       engine.Frame(kAutoplayFrameSeconds);
+      keepEnemyCount();
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       stats.AfterFrame(ms - driver->TakeOutsideLogicMs());
       if (!realTime) continue;

@@ -14,6 +14,7 @@
 #include "skills/CellSJ.h"
 #include "skills/PanelWJ.h"
 #include "ui/UIManager.h"
+#include "world/MapManger.h"
 
 AutoplayStats::AutoplayStats()
     : experienceListener_([this](float amount) { OnExperience(amount); }),
@@ -36,12 +37,25 @@ void AutoplayStats::AfterFrame(double logicMs) {
   CountEnemies();
   ReadSave();
   WatchLevelUpPanel();
+  CountLiveObjects();
+}
+
+// A switch tears the old stage down a frame or more before the next one is built; the count
+// from before the teardown stands for the old stage.
+void AutoplayStats::CountLiveObjects() {
+  if (MapManger::当前加载()) return;
+  liveBeforeSwitch_ = static_cast<int>(wl::World::Get().LiveObjectCount());
 }
 
 // A scene switch drops every subscription; subscribe again in each new stage.
 void AutoplayStats::ListenWhileSceneLives() {
   RVO动态避障测试Manager* scene = RVO动态避障测试Manager::GetInstance();
   if (listeningScene_.get() == scene) return;
+  if (scene && listenedOnce_) {
+    ++switches_;
+    liveAtSwitches_.emplace_back(liveBeforeSwitch_, static_cast<int>(wl::World::Get().LiveObjectCount()));
+  }
+  listenedOnce_ = listenedOnce_ || scene;
   auto& events = EventCenter事件监听::GetInstance();
   events.RemoveEventListener<float>(EventName::ChangeJYZ, experienceListener_);
   events.AddEventListener<float>(EventName::ChangeJYZ, experienceListener_);
@@ -99,6 +113,11 @@ void AutoplayStats::ReadSave() {
   if (level > level_) levelUps_ += level - level_;
   level_ = std::max(level_, level);
   merit_ = static_cast<double>(p.gx杀敌功勋点0) + p.gx杀敌功勋点1;
+  stageLevel_ = std::max(stageLevel_, p.EnmeyLV当前关卡怪物等级);
+  const int forGood = data.GetPlayerDateinfo永久不删档信息().SWnum玩家死亡次数;
+  if (deathsForGood_ >= 0 && forGood > deathsForGood_) restarts_ += forGood - deathsForGood_;
+  else if (!p.is玩家死亡_状态 && wasDead_) ++revives_;
+  deathsForGood_ = forGood;
   if (p.is玩家死亡_状态 && !wasDead_) ++deaths_;
   wasDead_ = p.is玩家死亡_状态;
   // Equipment is the only thing that reaches the bag on its own; a new character's bag is empty.
@@ -135,6 +154,11 @@ AutoplaySummary AutoplayStats::Summary() const {
   s.experience = experience_;
   s.merit = merit_;
   s.deaths = deaths_;
+  s.stageLevel = stageLevel_;
+  s.revives = revives_;
+  s.restarts = restarts_;
+  s.sceneSwitches = switches_;
+  s.liveObjectsAtSwitches = liveAtSwitches_;
   s.mostEnemiesAlive = mostAlive_;
   s.dropsCollected = drops_;
   s.errorLines = errorLines_;

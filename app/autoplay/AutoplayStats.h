@@ -1,7 +1,8 @@
 #pragma once
 // Counts what happens during an autoplay run without touching the game: a log sink for error
 // lines, a listener on the experience award (every collected orb raises it), and after each
-// frame a look at the crowd manager (kills, enemies alive), the save (level, merit, deaths),
+// frame a look at the crowd manager (kills, enemies alive, a new one for each stage switch with
+// the live objects around it), the save (level, merit, deaths, revives, restarts),
 // the bag (equipment picked up) and the level-up choice (opened, closed, skills bought).
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@ class AutoplayStats {
 
  private:
   void ListenWhileSceneLives();
+  void CountLiveObjects();
   void CountEnemies();
   void ReadSave();
   void OnExperience(float amount);
@@ -44,6 +46,7 @@ class AutoplayStats {
   Action<std::shared_ptr<Jninfo玩家成长技能信息>> boughtListener_;
   wl::Ref<BaseUI基类> levelUpPanel_;  // the choice open last frame, if any
   bool levelUpPanelOpen_ = false;
+  bool listenedOnce_ = false;                         // a stage has been seen, so the next is a switch
   wl::Ref<RVO动态避障测试Manager> listeningScene_;  // the crowd manager of the scene subscribed in
   std::set<int> countedDead_;                       // agent ids whose death has been counted
   std::map<std::string, int> kills_;
@@ -53,6 +56,13 @@ class AutoplayStats {
   size_t bagSize_ = 0;
   bool wasDead_ = false;
   int deaths_ = 0;
+  int stageLevel_ = 1;
+  int revives_ = 0;
+  int restarts_ = 0;
+  int deathsForGood_ = -1;  // the permanent death count last seen; -1 before the first look
+  int switches_ = 0;
+  int liveBeforeSwitch_ = 0;  // scene objects at the end of the last frame no switch was under way
+  std::vector<std::pair<int, int>> liveAtSwitches_;
   int level_ = 1;
   int levelUps_ = 0;
   int skillsBought_ = 0;

@@ -30,6 +30,13 @@ std::string AutoplaySummary::ToJson(bool withTimings) const {
   j["experience"] = Rounded(experience, 100);
   j["merit"] = Rounded(merit, 100);
   j["deaths"] = deaths;
+  j["stage_level"] = stageLevel;
+  j["revives"] = revives;
+  j["restarts"] = restarts;
+  j["scene_switches"] = sceneSwitches;
+  nlohmann::ordered_json around = nlohmann::ordered_json::array();
+  for (const auto& [before, after] : liveObjectsAtSwitches) around.push_back({before, after});
+  j["live_objects_at_switches"] = around;
   j["most_enemies_alive"] = mostEnemiesAlive;
   j["drops_collected"] = dropsCollected;
   j["error_lines"] = errorLines;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/SkillLedger.h"
 
@@ -16,6 +18,12 @@ struct AutoplaySummary {
   double experience = 0;                   // all experience awarded during the run
   double merit = 0;                        // merit balance at the end
   int deaths = 0;
+  int stageLevel = 1;     // the highest monster level a stage was set to
+  int revives = 0;        // deaths undone through the advert
+  int restarts = 0;       // characters started anew after a death
+  int sceneSwitches = 0;  // stages loaded after the first, a restart's reload included
+  // Scene objects on the last frame before each switch and on the first frame after it.
+  std::vector<std::pair<int, int>> liveObjectsAtSwitches;
   int mostEnemiesAlive = 0;
   int dropsCollected = 0;  // experience orbs and equipment that reached the player
   int errorLines = 0;      // error-level log lines
