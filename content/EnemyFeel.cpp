@@ -17,6 +17,7 @@ constexpr float kCalmAlpha = 0.35f, kCalmLabelAlpha = 0.55f, kCalmScale = 0.7f;
 void EnemyFeel受击表现::Awake() {
   enemy_ = GetComponent<EnemyController显示控制器>();
   if (bar) barScale_ = bar->transform().localScale();
+  for (auto& ref : barSprites) barAlpha_.push_back(ref ? ref->color.a : 1);
 }
 
 void EnemyFeel受击表现::OnEnable() {
@@ -32,8 +33,8 @@ void EnemyFeel受击表现::OnEnable() {
 void EnemyFeel受击表现::Calm(bool full) {
   if (calm_ == static_cast<int>(full)) return;
   calm_ = full;
-  for (auto& ref : barSprites)
-    if (wl::SpriteRenderer* s = ref.get()) s->color.a = full ? kCalmAlpha : 1;
+  for (size_t i = 0; i < barSprites.size() && i < barAlpha_.size(); ++i)
+    if (wl::SpriteRenderer* s = barSprites[i].get()) s->color.a = barAlpha_[i] * (full ? kCalmAlpha : 1);
   if (label) label->color.a = full ? kCalmLabelAlpha : 1;
   const float k = full ? kCalmScale : 1;
   if (bar) bar->transform().SetLocalScale({barScale_.x * k, barScale_.y * k, 1});

@@ -39,4 +39,5 @@ class EnemyFeel受击表现 : public wl::Component {
   bool announced_ = false;
   int calm_ = -1;        // -1 unknown, else the last Calm state
   wl::Vec3 barScale_{1, 1, 1};
+  std::vector<float> barAlpha_;  // each bar sprite's own alpha (the trailing fill is paler)
 };
