@@ -43,6 +43,8 @@ const char* AppUsage() {
          "  --scene NAME         start in scene NAME\n"
          "  --screenshot FILE    draw frame N (--frames, default 1) into the PNG FILE, without a display\n"
          "  --size WxH           screenshot size in pixels, each side 1 to 8192 (default 1920x1080)\n"
+         "  --enemies K          target count of normal enemies on the stage (default: the stage's)\n"
+         "  --fill               spawn that many normal enemies at once at the start\n"
          "  --log-level LEVEL    lowest level shown on the console: info, warning (default) or error;\n"
          "                       every line also goes to wulin.log in the data folder\n"
          "  --help               show this text\n";
@@ -88,6 +90,14 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         return std::nullopt;
       }
       o.sizeGiven = true;
+    } else if (a == "--enemies") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, o.enemies) || o.enemies < 0) {
+        error = "--enemies needs a whole number of enemies, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--fill") {
+      o.fill = true;
     } else if (a == "--log-level") {
       if (!value(v)) return std::nullopt;
       if (!ParseLogLevel(v, o.consoleLevel)) {

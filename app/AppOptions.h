@@ -15,6 +15,8 @@ struct AppOptions {
   int width = 1920;   // screenshot size in pixels
   int height = 1080;
   bool sizeGiven = false;
+  int enemies = -1;   // the battle spawner's target of normal enemies; -1 keeps the stage's
+  bool fill = false;  // spawn that many at once at the start
   wl::LogLevel consoleLevel = wl::LogLevel::Warning;  // every level goes to the log file
 };
 

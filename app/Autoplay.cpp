@@ -29,6 +29,7 @@ const char* AutoplayUsage() {
          "    --seed S           seed of every random draw (default 1)\n"
          "    --stage NAME       S1001, S1002 or S1003 (default)\n"
          "    --enemies K        target count of normal enemies, 0 to 100000 (default: the stage's)\n"
+         "    --fill             spawn that many normal enemies at once at the start\n"
          "    --headless         no window (otherwise the run is shown at real speed)\n"
          "    --screenshot FILE  draw the last frame into the PNG FILE (a name ending in .png)\n"
          "    --size WxH         its size in pixels, each side 1 to 8192 (default 1920x1080)\n"
@@ -56,6 +57,10 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(int argc, char** argv, std::
     if (a == "--autoplay") continue;
     if (a == "--headless") {
       o.headless = true;
+      continue;
+    }
+    if (a == "--fill") {
+      o.fill = true;
       continue;
     }
     if (i + 1 >= argc) {

@@ -1,6 +1,6 @@
 #pragma once
 // Command line of an autoplay run:
-//   wulin --autoplay --seconds N [--seed S] [--stage S1003] [--enemies K] [--headless]
+//   wulin --autoplay --seconds N [--seed S] [--stage S1003] [--enemies K [--fill]] [--headless]
 //         [--screenshot FILE.png]
 // It plays the stage with the bot and prints one JSON summary line on stdout.
 #include <optional>

@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
   }
   EndOnStopSignals();
   if (!LoadStartScene(*opts)) return 1;
+  ApplySpawnerTarget(opts->enemies, opts->fill);
   if (opts->headless) {
     for (int i = 0; (opts->frames < 0 || i < opts->frames) && !Ending(); ++i) engine.Frame(kFrameSeconds);
   } else {

@@ -115,29 +115,36 @@ void EnemyMgr生成管理器::生成敌人(const std::string& 预制体, int 怪
     EventCenter事件监听::GetInstance().EventTrigger事件触发<int>(EventName::Change更新敌人数量统计, 1);
 }
 
+void EnemyMgr生成管理器::补充普通怪物() {
+  生成普通怪物统计 += 1;
+  生成敌人(Enemy普通预制体, k普通, 当前怪物波次);
+  auto& events = EventCenter事件监听::GetInstance();
+  if (生成普通怪物统计 == 范围生成普通怪物数量Num / 2) {
+    生成普通怪物统计 = 0;
+    当前怪物波次 += 1;
+    生成敌人(Enemy精英预制体, k精英, 当前怪物波次);
+    events.EventTrigger事件触发<float>(EventName::更新进度条显示, static_cast<float>(当前怪物波次));
+  }
+  if (当前怪物波次 == kWavesPerBoss) {
+    当前怪物波次 = 1;
+    生成BOSS();
+    events.EventTrigger事件触发<float>(EventName::更新进度条显示, static_cast<float>(kWavesPerBoss));
+    Change当前怪物等级(1);
+  }
+}
+
 wl::Routine EnemyMgr生成管理器::SC生成敌人协程() {
   co_await wl::NextFrame{};
   while (!PlayerManger::GetInstance()) co_await wl::NextFrame{};
   const int saved = GameDateMgr玩家数据管理::GetInstance().Playerinfo().EnmeyLV当前关卡怪物等级;
   当前怪物等级 = saved == 0 ? 1 : saved;
-  auto& events = EventCenter事件监听::GetInstance();
+  if (is开局补满) {
+    // Bounded by the target, so a spawn that fails (and is not counted) cannot loop forever.
+    for (int tries = 范围生成普通怪物数量Num; tries > 0 && 当前数量统计num < 范围生成普通怪物数量Num; --tries)
+      补充普通怪物();
+  }
   while (is持续生成保持普通怪物数量) {
-    if (范围生成普通怪物数量Num >= 1 && 当前数量统计num < 范围生成普通怪物数量Num) {
-      生成普通怪物统计 += 1;
-      生成敌人(Enemy普通预制体, k普通, 当前怪物波次);
-      if (生成普通怪物统计 == 范围生成普通怪物数量Num / 2) {
-        生成普通怪物统计 = 0;
-        当前怪物波次 += 1;
-        生成敌人(Enemy精英预制体, k精英, 当前怪物波次);
-        events.EventTrigger事件触发<float>(EventName::更新进度条显示, static_cast<float>(当前怪物波次));
-      }
-      if (当前怪物波次 == kWavesPerBoss) {
-        当前怪物波次 = 1;
-        生成BOSS();
-        events.EventTrigger事件触发<float>(EventName::更新进度条显示, static_cast<float>(kWavesPerBoss));
-        Change当前怪物等级(1);
-      }
-    }
+    if (范围生成普通怪物数量Num >= 1 && 当前数量统计num < 范围生成普通怪物数量Num) 补充普通怪物();
     co_await 生成间隔;
   }
 }

@@ -31,6 +31,9 @@ class EnemyMgr生成管理器 : public MonoMgrAuoto自动挂载继承单例<Enem
   bool is持续生成保持普通怪物数量 = true;
   int 生成普通怪物统计 = 0;
   int 范围生成普通怪物数量Num = 50;
+  // Stress runs: the first top-up brings the normal enemies to the target at once (same spawn
+  // path, waves and elites as usual), then spawning goes on one per interval.
+  bool is开局补满 = false;
   wl::WaitSeconds 生成间隔{0.5f};
   wl::RoutineHandle Coroutine生成敌人协程;
 
@@ -56,5 +59,7 @@ class EnemyMgr生成管理器 : public MonoMgrAuoto自动挂载继承单例<Enem
 
  private:
   wl::Routine SC生成敌人协程();
+  // One normal spawn with the wave, elite and boss that may follow it.
+  void 补充普通怪物();
   void 生成敌人(const std::string& 预制体, int 怪物类型, int 波次);
 };

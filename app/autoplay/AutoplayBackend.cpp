@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoplayBackend.h"
 
 #include <chrono>
+#include <utility>
 
 namespace {
 template <class F>
@@ -16,15 +17,13 @@ AutoplayBackend::AutoplayBackend(std::unique_ptr<wl::Backend> platform, std::fun
 
 void AutoplayBackend::SampleInput() {
   platform_->SampleInput();
-  outsideMs_ += MillisecondsOf(bot_);
+  botMs_ += MillisecondsOf(bot_);
 }
 
 void AutoplayBackend::Render() {
-  outsideMs_ += MillisecondsOf([this] { platform_->Render(); });
+  renderMs_ += MillisecondsOf([this] { platform_->Render(); });
 }
 
-double AutoplayBackend::TakeOutsideLogicMs() {
-  const double ms = outsideMs_;
-  outsideMs_ = 0;
-  return ms;
-}
+double AutoplayBackend::TakeBotMs() { return std::exchange(botMs_, 0.0); }
+
+double AutoplayBackend::TakeRenderMs() { return std::exchange(renderMs_, 0.0); }

@@ -19,11 +19,13 @@ class AutoplayBackend : public wl::Backend {
   void KeepScreenAwake(bool awake) override { platform_->KeepScreenAwake(awake); }
   bool IsHeadless() const override { return platform_->IsHeadless(); }
 
-  // Milliseconds spent in the bot and in drawing since the last call.
-  double TakeOutsideLogicMs();
+  // Milliseconds spent in the bot, and in drawing, since the last call of each.
+  double TakeBotMs();
+  double TakeRenderMs();
 
  private:
   std::unique_ptr<wl::Backend> platform_;
   std::function<void()> bot_;
-  double outsideMs_ = 0;
+  double botMs_ = 0;
+  double renderMs_ = 0;
 };

@@ -91,6 +91,14 @@ class SilentConsole {
 
 }  // namespace
 
+EnemyMgr生成管理器* ApplySpawnerTarget(int enemies, bool fill) {
+  auto* spawner = EnemyMgr生成管理器::GetInstance();
+  if (!spawner) return nullptr;
+  if (enemies >= 0) spawner->范围生成普通怪物数量Num = enemies;
+  spawner->is开局补满 = fill;
+  return spawner;
+}
+
 AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform) {
   TemporarySaveFolder saves;
   if (!saves.error().empty()) {
@@ -120,8 +128,7 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
     const auto keepEnemyCount = [&] {
       auto* spawner = EnemyMgr生成管理器::GetInstance();
       if (!spawner || spawner == counted.get()) return;
-      if (options.enemies >= 0) spawner->范围生成普通怪物数量Num = options.enemies;
-      counted = spawner;
+      counted = ApplySpawnerTarget(options.enemies, options.fill);
     };
     keepEnemyCount();
     GiveAutoplaySkillBooks(options.skills);
@@ -135,7 +142,9 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
       engine.Frame(kAutoplayFrameSeconds);
       keepEnemyCount();
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      stats.AfterFrame(ms - driver->TakeOutsideLogicMs());
+      const double outside = driver->TakeBotMs();
+      const double render = driver->TakeRenderMs();
+      stats.AfterFrame(ms - outside - render, render);
       if (!realTime) continue;
       std::this_thread::sleep_until(deadline);
       deadline = std::max(deadline + period, Clock::now() - period);

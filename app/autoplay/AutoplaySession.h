@@ -16,6 +16,7 @@ struct AutoplayOptions {
   uint64_t seed = 1;
   std::string stage = "S1003";
   int enemies = -1;        // the spawner's target count of normal enemies; -1 keeps the stage's
+  bool fill = false;       // bring the normal enemies to that target at once
   bool headless = false;   // RunAutoplay shows the run in a window, at real speed, unless set
   bool help = false;       // --help was given: show the usage and run nothing
   std::string screenshot;  // a PNG of the last frame, when given
@@ -25,6 +26,12 @@ struct AutoplayOptions {
 };
 
 inline constexpr float kAutoplayFrameSeconds = 1.0f / 60.0f;
+
+class EnemyMgr生成管理器;
+
+// Sets the battle scene's spawner target (-1 keeps the stage's) and whether it fills at once;
+// returns the spawner, none outside a battle scene.
+EnemyMgr生成管理器* ApplySpawnerTarget(int enemies, bool fill);
 
 // platform: the window to show the run in; none runs headless.
 AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform = nullptr);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 #include "core/EventCenter.h"
 #include "data/EnemyInfo.h"
 #include "data/GameDateMgr.h"
@@ -15,6 +17,14 @@
 #include "skills/PanelWJ.h"
 #include "ui/UIManager.h"
 #include "world/MapManger.h"
+
+namespace {
+double PeakRssMb() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+}  // namespace
 
 AutoplayStats::AutoplayStats()
     : experienceListener_([this](float amount) { OnExperience(amount); }),
@@ -31,8 +41,9 @@ AutoplayStats::~AutoplayStats() {
   events.RemoveEventListener<std::shared_ptr<Jninfo玩家成长技能信息>>(EventName::点击学习技能方法, boughtListener_);
 }
 
-void AutoplayStats::AfterFrame(double logicMs) {
+void AutoplayStats::AfterFrame(double logicMs, double renderMs) {
   frameMs_.Add(logicMs);
+  renderMs_.Add(renderMs);
   ListenWhileSceneLives();
   CountEnemies();
   ReadSave();
@@ -167,7 +178,8 @@ AutoplaySummary AutoplayStats::Summary() const {
   s.meritSpent = meritSpent_;
   s.levelUpPanelsOpened = panelsOpened_;
   s.levelUpPanelsClosed = panelsClosed_;
-  s.frameMsMean = frameMs_.MeanMs();
-  s.frameMsP99 = frameMs_.PercentileMs(0.99);
+  s.frameMs = {frameMs_.MeanMs(), frameMs_.PercentileMs(0.99)};
+  s.renderMs = {renderMs_.MeanMs(), renderMs_.PercentileMs(0.99)};
+  s.peakRssMb = PeakRssMb();
   return s;
 }

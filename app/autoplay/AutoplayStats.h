@@ -25,8 +25,8 @@ class AutoplayStats {
   AutoplayStats(const AutoplayStats&) = delete;
   AutoplayStats& operator=(const AutoplayStats&) = delete;
 
-  // After every frame, with the milliseconds the game logic took in it.
-  void AfterFrame(double logicMs);
+  // After every frame, with the milliseconds the game logic and the drawing took in it.
+  void AfterFrame(double logicMs, double renderMs);
   // Everything but the stage, seed and clock, which the run fills in.
   AutoplaySummary Summary() const;
 
@@ -71,4 +71,5 @@ class AutoplayStats {
   int panelsClosed_ = 0;
   double merit_ = 0;
   FrameTimeHistogram frameMs_;
+  FrameTimeHistogram renderMs_;
 };

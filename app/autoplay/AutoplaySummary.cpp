@@ -57,8 +57,11 @@ std::string AutoplaySummary::ToJson(bool withTimings) const {
                         {"statuses", r.statuses}, {"most_alive", r.mostAlive}};
   j["skills"] = skillsJson;
   if (withTimings) {
-    j["frame_ms_mean"] = Rounded(frameMsMean, 1000);
-    j["frame_ms_p99"] = Rounded(frameMsP99, 1000);
+    j["logic_ms_mean"] = Rounded(frameMs.mean, 1000);
+    j["logic_ms_p99"] = Rounded(frameMs.p99, 1000);
+    j["render_ms_mean"] = Rounded(renderMs.mean, 1000);
+    j["render_ms_p99"] = Rounded(renderMs.p99, 1000);
+    j["peak_rss_mb"] = Rounded(peakRssMb, 10);
   }
   return j.dump();
 }

@@ -8,6 +8,12 @@
 
 #include "combat/SkillLedger.h"
 
+// Wall-clock milliseconds per frame: the mean and the 99th percentile.
+struct FrameTimes {
+  double mean = 0;
+  double p99 = 0;
+};
+
 struct AutoplaySummary {
   std::string stage;
   uint64_t seed = 0;
@@ -41,8 +47,9 @@ struct AutoplaySummary {
   // By skill class name: fires, damage dealt, heals, enemies put under a status, effect objects
   // in play at most.
   std::map<std::string, SkillRecord技能战绩> skills;
-  double frameMsMean = 0;  // game logic per frame, wall-clock milliseconds
-  double frameMsP99 = 0;
+  FrameTimes frameMs;   // game logic per frame (bot and drawing left out)
+  FrameTimes renderMs;  // drawing per frame (0 headless)
+  double peakRssMb = 0;  // the process's peak resident memory so far
   std::string error;  // what the run could not do (no save folder, no screenshot); not in the JSON
 
   int Kills() const;

@@ -9,9 +9,10 @@ namespace RVO {
 void Agent::computeNeighbors(int selfIndex, const KdTree& tree, std::span<const Obstacle> obstacles,
                              StepBuffers& buffers) {
   const auto obstacleBegin = buffers.obstacleNeighbors.size();
-  // Any edge this agent could reach at full speed within the obstacle horizon.
-  tree.obstacles.queryNeighbors(position_, sqr(timeHorizonObst_ * maxSpeed_ + radius_), obstacles,
-                                buffers.obstacleNeighbors, obstacleBegin);
+  const float obstacleRangeSq = this->obstacleRangeSq();
+  if (!tree.obstacleGrid.queryNeighbors(position_, obstacleRangeSq, buffers.obstacleNeighbors, obstacleBegin)) {
+    tree.obstacles.queryNeighbors(position_, obstacleRangeSq, obstacles, buffers.obstacleNeighbors, obstacleBegin);
+  }
   obstacleNeighbors_ = {static_cast<std::uint32_t>(obstacleBegin),
                         static_cast<std::uint32_t>(buffers.obstacleNeighbors.size() - obstacleBegin)};
 

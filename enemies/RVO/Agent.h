@@ -23,6 +23,18 @@ struct ObstacleNeighbor {
   int obstacle;  // obstacle vertex index
 };
 
+// Adds an edge to the obstacle neighbours found since `first`, keeping them nearest first (an
+// edge as near as one already there goes after it).
+inline void insertObstacleNeighbor(std::vector<ObstacleNeighbor>& out, std::size_t first, ObstacleNeighbor found) {
+  out.push_back(found);
+  std::size_t slot = out.size() - 1;
+  while (slot > first && out[slot - 1].distSq > found.distSq) {
+    out[slot] = out[slot - 1];
+    --slot;
+  }
+  out[slot] = found;
+}
+
 // The neighbour and ORCA-line lists of every agent live back to back in these shared buffers,
 // so a step touches contiguous memory and allocates nothing once the buffers have grown.
 struct StepBuffers {
@@ -70,6 +82,10 @@ struct Agent {
   BufferRange agentNeighbors_;
   BufferRange obstacleNeighbors_;
   BufferRange orcaLines_;
+
+  // How far this agent looks for obstacle edges (squared): anything it could reach at full speed
+  // within the obstacle horizon.
+  float obstacleRangeSq() const { return sqr(timeHorizonObst_ * maxSpeed_ + radius_); }
 
   void computeNeighbors(int selfIndex, const KdTree& tree, std::span<const Obstacle> obstacles,
                         StepBuffers& buffers);

@@ -112,6 +112,14 @@ int ObstacleKdTree::buildNode(std::vector<int> edges, std::vector<Obstacle>& obs
   return index;
 }
 
+std::vector<int> ObstacleKdTree::edges() const {
+  std::vector<int> out;
+  out.reserve(nodes_.size());
+  for (const Node& node : nodes_) out.push_back(node.obstacle);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 void ObstacleKdTree::queryNeighbors(Vector2 position, float rangeSq, std::span<const Obstacle> obstacles,
                                     std::vector<ObstacleNeighbor>& out, std::size_t first) const {
   queryNode(root_, position, rangeSq, obstacles, out, first);
@@ -131,15 +139,7 @@ void ObstacleKdTree::queryNode(int index, Vector2 position, float rangeSq, std::
   // Polygons run counter-clockwise, so only an agent right of an edge is outside it.
   if (side < 0.0f) {
     const float distSq = distSqPointLineSegment(o1.point_, o2.point_, position);
-    if (distSq < rangeSq) {
-      out.push_back({distSq, node.obstacle});
-      std::size_t slot = out.size() - 1;
-      while (slot > first && out[slot - 1].distSq > distSq) {
-        out[slot] = out[slot - 1];
-        --slot;
-      }
-      out[slot] = {distSq, node.obstacle};
-    }
+    if (distSq < rangeSq) insertObstacleNeighbor(out, first, {distSq, node.obstacle});
   }
   queryNode(side >= 0.0f ? node.right : node.left, position, rangeSq, obstacles, out, first);
 }

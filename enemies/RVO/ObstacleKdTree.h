@@ -22,6 +22,9 @@ class ObstacleKdTree {
   void queryNeighbors(Vector2 position, float rangeSq, std::span<const Obstacle> obstacles,
                       std::vector<ObstacleNeighbor>& out, std::size_t first) const;
 
+  // The edges the tree splits by, one per node: every edge it searches.
+  std::vector<int> edges() const;
+
   // True when a disc of `radius` can travel from q1 to q2 without touching an obstacle.
   bool queryVisibility(Vector2 q1, Vector2 q2, float radius, std::span<const Obstacle> obstacles) const;
 

@@ -17,6 +17,15 @@ namespace {
 // The partition count the simulator uses unless told otherwise.
 int platformWorkerCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
+// The agent's lists of its step, in one task; the partition's own buffers take them.
+void computePartition(const Worker& worker, std::vector<Agent>& agents, const KdTree& tree,
+                      std::span<const Obstacle> obstacles, float timeStep, StepBuffers& buffers) {
+  for (int i = worker.start_; i < worker.end_; ++i) {
+    agents[i].computeNeighbors(i, tree, obstacles, buffers);
+    agents[i].computeNewVelocity(i, agents, obstacles, timeStep, buffers);
+  }
+}
+
 }  // namespace
 
 RVO动态避障器管理器Mgr& RVO动态避障器管理器Mgr::Instance() {
@@ -48,10 +57,12 @@ void RVO动态避障器管理器Mgr::Clear() {
   agents_.clear();
   obstacles_.clear();
   kdTree_.clear();
+  obstacleEdges_.clear();
   timeStep_ = 0.1f;
   defaultAgent_.reset();
   workers_.clear();
   numWorkers_ = platformWorkerCount();
+  numThreads_ = 0;
   workerAgentCount_ = 0;
   globalTime_ = 0.0f;
   buffers_.clear();
@@ -154,13 +165,21 @@ void RVO动态避障器管理器Mgr::layOutWorkers() {
     workers_[i].end_ = static_cast<int>(static_cast<long long>(count) * (i + 1) / workers);
   }
   workerAgentCount_ = count;
+  buffers_.resize(workers_.size());
+}
+
+void RVO动态避障器管理器Mgr::startThreads() {
+  const int wanted = std::min(static_cast<int>(workers_.size()),
+                              numThreads_ > 0 ? numThreads_ : PartitionThreads::availableProcessors());
+  if (!threads_ || threads_->threads() != std::max(1, wanted)) threads_ = std::make_unique<PartitionThreads>(wanted);
 }
 
 float RVO动态避障器管理器Mgr::doStep执行步骤() {
   removeDeletedAgents();
   layOutWorkers();
+  startThreads();
   kdTree_.agents.build(agents_);
-  buffers_.clear();
+  for (StepBuffers& buffers : buffers_) buffers.clear();
 
   if (timeStep_ == 0.0f) {
     // Paused. ORCA would divide by the step when resolving overlaps, so nothing is computed and
@@ -168,12 +187,13 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
     // indices they hold.
     for (Agent& a : agents_) a.agentNeighbors_ = a.obstacleNeighbors_ = a.orcaLines_ = {};
   } else {
-    for (const Worker& worker : workers_) {
-      for (int i = worker.start_; i < worker.end_; ++i) {
-        agents_[i].computeNeighbors(i, kdTree_, obstacles_, buffers_);
-        agents_[i].computeNewVelocity(i, agents_, obstacles_, timeStep_, buffers_);
-      }
-    }
+    float obstacleRangeSq = 0.0f;
+    for (const Agent& a : agents_) obstacleRangeSq = std::max(obstacleRangeSq, a.obstacleRangeSq());
+    kdTree_.obstacleGrid.cover(obstacleEdges_, obstacles_, obstacleRangeSq);
+    const std::function<void(int)> partition = [this](int w) {
+      computePartition(workers_[w], agents_, kdTree_, obstacles_, timeStep_, buffers_[w]);
+    };
+    threads_->run(static_cast<int>(workers_.size()), partition);
     // The nearest-agent query until the next step must allow for how far anyone has moved.
     float fastest = 0.0f;
     for (const Worker& worker : workers_) {
@@ -212,7 +232,11 @@ int RVO动态避障器管理器Mgr::addObstacle添加障碍物体(const std::vec
   return first;
 }
 
-void RVO动态避障器管理器Mgr::processObstacles() { kdTree_.obstacles.build(obstacles_); }
+void RVO动态避障器管理器Mgr::processObstacles() {
+  kdTree_.obstacles.build(obstacles_);
+  obstacleEdges_ = kdTree_.obstacles.edges();
+  kdTree_.obstacleGrid.clear();
+}
 
 int RVO动态避障器管理器Mgr::getNumObstacleVertices() const { return static_cast<int>(obstacles_.size()); }
 Vector2 RVO动态避障器管理器Mgr::getObstacleVertex(int vertexNo) const { return obstacles_.at(vertexNo).point_; }
@@ -271,13 +295,13 @@ void RVO动态避障器管理器Mgr::setAgentTimeHorizonObst(int agentNo, float 
 }
 
 std::span<const Line> RVO动态避障器管理器Mgr::getAgentOrcaLines(int agentNo) const {
-  return agent(agentNo).orcaLines_.of(buffers_.orcaLines);
+  return agent(agentNo).orcaLines_.of(buffersOf(agentNo).orcaLines);
 }
 int RVO动态避障器管理器Mgr::getAgentNumAgentNeighbors(int agentNo) const {
   return static_cast<int>(agent(agentNo).agentNeighbors_.count);
 }
 int RVO动态避障器管理器Mgr::getAgentAgentNeighbor(int agentNo, int neighborNo) const {
-  const auto neighbors = agent(agentNo).agentNeighbors_.of(buffers_.agentNeighbors);
+  const auto neighbors = agent(agentNo).agentNeighbors_.of(buffersOf(agentNo).agentNeighbors);
   if (neighborNo < 0 || static_cast<std::size_t>(neighborNo) >= neighbors.size()) {
     throw std::out_of_range("RVO邻居序号越界: " + std::to_string(neighborNo));
   }
@@ -287,11 +311,21 @@ int RVO动态避障器管理器Mgr::getAgentNumObstacleNeighbors(int agentNo) co
   return static_cast<int>(agent(agentNo).obstacleNeighbors_.count);
 }
 int RVO动态避障器管理器Mgr::getAgentObstacleNeighbor(int agentNo, int neighborNo) const {
-  const auto neighbors = agent(agentNo).obstacleNeighbors_.of(buffers_.obstacleNeighbors);
+  const auto neighbors = agent(agentNo).obstacleNeighbors_.of(buffersOf(agentNo).obstacleNeighbors);
   if (neighborNo < 0 || static_cast<std::size_t>(neighborNo) >= neighbors.size()) {
     throw std::out_of_range("RVO障碍邻居序号越界: " + std::to_string(neighborNo));
   }
   return neighbors[neighborNo].obstacle;
+}
+
+const StepBuffers& RVO动态避障器管理器Mgr::buffersOf(int agentNo) const {
+  static const StepBuffers kNone;
+  const int index = indexOf(agentNo);
+  // The partition holding the index: the last one starting at or before it.
+  const auto after = std::upper_bound(workers_.begin(), workers_.end(), index,
+                                      [](int i, const Worker& w) { return i < w.start_; });
+  if (after == workers_.begin() || buffers_.size() != workers_.size()) return kNone;
+  return buffers_[static_cast<std::size_t>(after - workers_.begin() - 1)];
 }
 
 // ---- global ----
@@ -302,6 +336,8 @@ void RVO动态避障器管理器Mgr::setGlobalTime(float globalTime) { globalTim
 float RVO动态避障器管理器Mgr::getTimeStep() const { return timeStep_; }
 void RVO动态避障器管理器Mgr::setTimeStep(float timeStep) { timeStep_ = timeStep; }
 int RVO动态避障器管理器Mgr::GetNumWorkers() const { return numWorkers_; }
+int RVO动态避障器管理器Mgr::GetNumThreads() const { return threads_ ? threads_->threads() : 1; }
+void RVO动态避障器管理器Mgr::SetNumThreads(int numThreads) { numThreads_ = numThreads; }
 void RVO动态避障器管理器Mgr::SetNumWorkers(int numWorkers) {
   numWorkers_ = numWorkers <= 0 ? platformWorkerCount() : numWorkers;
   workers_.clear();

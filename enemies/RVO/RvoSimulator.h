@@ -14,6 +14,7 @@
 
 #include "enemies/RVO/Agent.h"
 #include "enemies/RVO/KdTree.h"
+#include "enemies/RVO/PartitionThreads.h"
 #include "enemies/RVO/Line.h"
 #include "enemies/RVO/Obstacle.h"
 #include "enemies/RVO/Vector2.h"
@@ -104,6 +105,10 @@ class RVO动态避障器管理器Mgr {
   int getPrevObstacleVertexNo(int vertexNo) const;
   int GetNumWorkers() const;
   void SetNumWorkers(int numWorkers);  // <= 0: one per hardware thread; partitions are redone next step
+  // Threads the partitions run on, the caller included; the outcome is the same with any count.
+  // <= 0: one per processor this process may use. Never more than the partitions.
+  int GetNumThreads() const;
+  void SetNumThreads(int numThreads);
 
   // Drops every agent and obstacle and the defaults; ids keep counting up.
   void Clear();
@@ -117,6 +122,7 @@ class RVO动态避障器管理器Mgr {
   int appendAgent(Agent agent);
   void removeDeletedAgents();
   void layOutWorkers();
+  void startThreads();
   void log(int level, const std::string& text) const;
 
   std::unordered_map<int, int> agentNo2indexDict_;
@@ -124,6 +130,7 @@ class RVO动态避障器管理器Mgr {
   std::vector<Agent> agents_;
   std::vector<Obstacle> obstacles_;
   KdTree kdTree_;
+  std::vector<int> obstacleEdges_;  // the obstacle tree's edges, as of the last processObstacles
   float timeStep_ = 0.1f;
   static std::unique_ptr<RVO动态避障器管理器Mgr> instance_;
   std::optional<Agent> defaultAgent_;
@@ -133,7 +140,11 @@ class RVO动态避障器管理器Mgr {
   float globalTime_ = 0.0f;
   static int s_totalID;
 
-  StepBuffers buffers_;
+  // One set per partition: each partition's agents keep their lists in their partition's set.
+  std::vector<StepBuffers> buffers_;
+  const StepBuffers& buffersOf(int agentNo) const;
+  int numThreads_ = 0;  // as asked; <= 0 for the processor count
+  std::unique_ptr<PartitionThreads> threads_;
   LogCallback log_;
 };
 

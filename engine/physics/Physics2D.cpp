@@ -64,6 +64,9 @@ struct PhysicsWorld {
   std::vector<Collider2D*> colliders;
   std::vector<Rigidbody2D*> bodies;
   std::unordered_map<PairKey, Contact, PairHash> contacts;
+  // Each collider's partners in `contacts`, so a collider leaving finds its pairs without a
+  // look at every contact (a stage clear removes thousands at once).
+  std::unordered_map<const Collider2D*, std::vector<Collider2D*>> touching;
   std::array<uint32_t, 32> ignore{};
   std::array<std::string, 32> names{};
   uint64_t step = 0;
@@ -121,6 +124,33 @@ void Deliver(Contact& k, bool enter) {
   Collider2D* b = k.b;
   Notify(*a, *b, enter);
   Notify(*b, *a, enter);
+}
+
+void Link(PhysicsWorld& w, Collider2D* a, Collider2D* b) {
+  w.touching[a].push_back(b);
+  w.touching[b].push_back(a);
+}
+
+void Unlink(PhysicsWorld& w, const Collider2D* a, const Collider2D* b) {
+  auto drop = [&w](const Collider2D* from, const Collider2D* partner) {
+    auto found = w.touching.find(from);
+    if (found == w.touching.end()) return;
+    auto& list = found->second;
+    auto at = std::find(list.begin(), list.end(), partner);
+    if (at == list.end()) return;
+    *at = list.back();
+    list.pop_back();
+  };
+  drop(a, b);
+  drop(b, a);
+}
+
+// Erases the contact and its partner links; returns a copy for the notices.
+Contact Forget(PhysicsWorld& w, std::unordered_map<PairKey, Contact, PairHash>::iterator it) {
+  Contact k = it->second;
+  w.contacts.erase(it);
+  Unlink(w, k.a, k.b);
+  return k;
 }
 
 bool Registered(const Collider2D* c) { return c->isActiveAndEnabled() && !c->IsDestroyed(); }
@@ -265,7 +295,10 @@ void DetectTriggers(PhysicsWorld& w) {
         bool aFirst = a.c->instanceId() < b.c->instanceId();
         auto [it, fresh] = w.contacts.try_emplace(key, Contact{aFirst ? a.c : b.c, aFirst ? b.c : a.c, stamp, false});
         it->second.stamp = stamp;
-        if (fresh) w.enters.push_back(key);
+        if (fresh) {
+          w.enters.push_back(key);
+          Link(w, a.c, b.c);
+        }
       });
     }
   }
@@ -278,8 +311,7 @@ void DetectTriggers(PhysicsWorld& w) {
   for (const PairKey& key : exits) {
     auto it = w.contacts.find(key);
     if (it == w.contacts.end()) continue;
-    Contact k = it->second;
-    w.contacts.erase(it);
+    Contact k = Forget(w, it);
     if (k.delivered) Deliver(k, false);
   }
   auto enters = w.enters;
@@ -320,14 +352,15 @@ void Physics2D::Remove(Collider2D* c) {
   if (it == w.colliders.end()) return;
   w.colliders.erase(it);
   std::vector<PairKey> gone;
-  for (auto& [key, k] : w.contacts)
-    if (k.a == c || k.b == c) gone.push_back(key);
+  if (auto mine = w.touching.find(c); mine != w.touching.end()) {
+    for (const Collider2D* partner : mine->second) gone.push_back(KeyOf(c, partner));
+    w.touching.erase(mine);
+  }
   std::sort(gone.begin(), gone.end());
   for (const PairKey& key : gone) {
     auto found = w.contacts.find(key);
     if (found == w.contacts.end()) continue;
-    Contact k = found->second;
-    w.contacts.erase(found);
+    Contact k = Forget(w, found);
     if (k.delivered) Deliver(k, false);
   }
 }
@@ -372,6 +405,9 @@ std::string Physics2D::Validate() {
   std::unordered_set<const Rigidbody2D*> bodies;
   for (const Rigidbody2D* b : w.bodies)
     if (!bodies.insert(b).second) return "a body is listed twice";
+  size_t links = 0;
+  for (const auto& [c, partners] : w.touching) links += partners.size();
+  if (links != 2 * w.contacts.size()) return "the partner lists disagree with the trigger contacts";
   for (const auto& [key, k] : w.contacts) {
     if (!listed.count(k.a) || !listed.count(k.b)) return "a trigger contact holds a collider that left the world";
     if (!(key == KeyOf(k.a, k.b)) || k.a->instanceId() >= k.b->instanceId())

@@ -167,6 +167,32 @@ TEST_F(EnemyMgrTest, FullStageWaitsForANormalDeath) {
   EXPECT_EQ(spawner->GetEnemy_num当前数量统计(), 4);
 }
 
+// Filling at start spawns the whole target in the first top-up (with its elite), then the
+// stage refills one per interval as usual.
+TEST_F(EnemyMgrTest, FillBringsTheTargetAtOnce) {
+  killAll = false;
+  spawner->is开局补满 = true;
+  spawner->范围生成普通怪物数量Num = 40;
+  Step(2);
+  EXPECT_EQ(LiveOfType("1001"), 40);
+  EXPECT_EQ(spawner->GetEnemy_num当前数量统计(), 40);
+  EXPECT_EQ(LiveOfType("1002"), 2);  // after the 20th and the 40th normal spawn
+  Watch();
+  int killed = 0;
+  for (auto& [id, agent] : crowd->Dic_Map壁障物体字典) {
+    auto* enemy = agent->gameObject().GetComponent<EnemyController显示控制器>();
+    if (killed < 3 && enemy->GetAddinfo()->type_类型str == "1001") {
+      kill.push_back(enemy);
+      ++killed;
+    }
+  }
+  Watch();
+  Run(0.6f);
+  EXPECT_EQ(Count("1001"), 41);  // one refill per half second, not three at once
+  Run(1.0f);
+  EXPECT_EQ(Count("1001"), 43);
+}
+
 TEST_F(EnemyMgrTest, SavedLevelZeroStartsAtOne) {
   auto& save = GameDateMgr玩家数据管理::GetInstance().Playerinfo();
   save.EnmeyLV当前关卡怪物等级 = 0;

@@ -16,12 +16,14 @@
 
 namespace {
 
-AutoplaySummary Play(double seconds, uint64_t seed, int enemies = -1, const std::string& stage = "S1003") {
+AutoplaySummary Play(double seconds, uint64_t seed, int enemies = -1, const std::string& stage = "S1003",
+                     bool fill = false) {
   AutoplayOptions o;
   o.seconds = seconds;
   o.seed = seed;
   o.enemies = enemies;
   o.stage = stage;
+  o.fill = fill;
   return RunAutoplaySession(o);
 }
 
@@ -84,14 +86,17 @@ TEST_F(AutoplayTest, TheSummaryIsOneJsonLineWithEveryField) {
   const auto j = nlohmann::json::parse(line);
   for (const char* key :
        {"stage", "seed", "game_seconds", "frames", "kills", "kills_total", "level", "experience", "merit", "deaths",
-        "most_enemies_alive", "drops_collected", "error_lines", "frame_ms_mean", "frame_ms_p99"})
+        "most_enemies_alive", "drops_collected", "error_lines", "logic_ms_mean", "logic_ms_p99",
+        "render_ms_mean", "render_ms_p99", "peak_rss_mb"})
     EXPECT_TRUE(j.contains(key)) << key;
   EXPECT_EQ(j["stage"], "S1003");
   EXPECT_EQ(j["seed"], 3);
   EXPECT_EQ(j["frames"], 300);
   for (const char* kind : {"normal", "elite", "boss"}) EXPECT_TRUE(j["kills"][kind].is_number_integer()) << kind;
-  EXPECT_GE(j["frame_ms_p99"].get<double>(), j["frame_ms_mean"].get<double>() * 0.5);
-  EXPECT_FALSE(nlohmann::json::parse(Play(1, 3).ToJson(false)).contains("frame_ms_mean"));
+  EXPECT_GE(j["logic_ms_p99"].get<double>(), j["logic_ms_mean"].get<double>() * 0.5);
+  EXPECT_GT(j["peak_rss_mb"].get<double>(), 1.0);
+  const auto untimed = nlohmann::json::parse(Play(1, 3).ToJson(false));
+  for (const char* key : {"logic_ms_mean", "render_ms_mean", "peak_rss_mb"}) EXPECT_FALSE(untimed.contains(key)) << key;
 }
 
 TEST_F(AutoplayTest, TheEnemyCountReachesTheSpawner) {
@@ -100,6 +105,16 @@ TEST_F(AutoplayTest, TheEnemyCountReachesTheSpawner) {
   EXPECT_EQ(none.Kills(), 0);
   const AutoplaySummary some = Play(8, 5, 4);
   EXPECT_GT(some.mostEnemiesAlive, 0);
+}
+
+// Without filling the stage gains at most one normal enemy per half second; filled, the whole
+// target is there from the start.
+TEST_F(AutoplayTest, FillBringsTheWholeTargetAtOnce) {
+  const AutoplaySummary trickle = Play(2, 5, 300);
+  EXPECT_LE(trickle.mostEnemiesAlive, 10);
+  const AutoplaySummary filled = Play(2, 5, 300, "S1003", true);
+  EXPECT_GE(filled.mostEnemiesAlive, 300) << filled.ToJson();
+  EXPECT_EQ(filled.errorLines, 0);
 }
 
 TEST_F(AutoplayTest, EveryStageCanBePlayed) {

@@ -262,9 +262,10 @@ TEST_F(AgentBookkeepingTest, AgentsOnTheSameSpotSeparate) {
 
 // ---- partitions ----
 
-std::vector<Vector2> runScene(RVO动态避障器管理器Mgr& sim, int workers, int agents) {
+std::vector<Vector2> runScene(RVO动态避障器管理器Mgr& sim, int workers, int agents, int threads = 1) {
   sim.Clear();
   sim.SetNumWorkers(workers);
+  sim.SetNumThreads(threads);
   sim.setTimeStep(0.25f);
   sim.setAgentDefaults(10.0f, 10, 5.0f, 5.0f, 0.45f, 2.0f, Vector2());
   std::vector<int> ids;
@@ -288,6 +289,29 @@ TEST_F(AgentBookkeepingTest, PartitionCountChangesNothingButTheOrderOfWork) {
   for (int workers : {2, 3, 7, 64}) {
     EXPECT_EQ(runScene(sim, workers, 40), single) << workers << " partitions";
   }
+}
+
+// Partitions on threads of their own: bit for bit the positions of one thread, and every agent's
+// lists still read back from its own partition's buffers.
+TEST_F(AgentBookkeepingTest, ThreadsChangeNothing) {
+  const std::vector<Vector2> single = runScene(sim, 8, 300);
+  for (int threads : {2, 4, 8}) {
+    EXPECT_EQ(runScene(sim, 8, 300, threads), single) << threads << " threads";
+    EXPECT_EQ(sim.GetNumThreads(), threads);
+  }
+  EXPECT_EQ(runScene(sim, 3, 300, 8), single);
+  EXPECT_EQ(sim.GetNumThreads(), 3) << "never more threads than partitions";
+  // The scene's agents took the 300 ids before this one; the fourth was deleted.
+  const int next = sim.addAgent添加物体(Vector2(100.0f, 100.0f));
+  int crowded = 0;
+  for (int id = next - 300; id < next; ++id) {
+    if (id == next - 297) continue;
+    const int n = sim.getAgentNumAgentNeighbors(id);
+    crowded += n == 10;
+    for (int k = 0; k < n; ++k) EXPECT_NE(sim.getAgentAgentNeighbor(id, k), id);
+    EXPECT_EQ(sim.getAgentOrcaLines(id).size(), static_cast<std::size_t>(n)) << id;
+  }
+  EXPECT_GT(crowded, 200);
 }
 
 TEST_F(AgentBookkeepingTest, WorkerCountDefaultsToTheHardwareThreads) {

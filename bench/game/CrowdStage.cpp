@@ -1,0 +1,55 @@
+// One crowd step on the snowy-mountain stage: its border, walls, rocks and trees as the crowd's
+// obstacles, N enemies scattered over the walkable ground, all steering toward the player at the
+// stage's centre with the crowd manager's agent defaults.
+#include <benchmark/benchmark.h>
+
+#include "bench/CrowdWalkers.h"
+#include "content/MapObstacles.h"
+#include "content/StageLayout.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace {
+
+// The stage's obstacles go into the simulator the way the scene puts them there.
+void loadStageObstacles(RVO::RVO动态避障器管理器Mgr& sim) {
+  wl::Engine::Get().Reset();
+  sim.Clear();
+  {
+    wl::ConstructionScope wholeMap;  // woken once every collider exists, as a scene load does
+    BuildMapObstacles(*FindStageLayout("S1003"), nullptr);
+  }
+  sim.processObstacles();
+}
+
+// Arguments: enemies, threads.
+void BM_CrowdStepStage(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  auto& sim = RVO::RVO动态避障器管理器Mgr::Instance();
+  loadStageObstacles(sim);
+  sim.SetNumThreads(static_cast<int>(state.range(1)));
+  const wl::Vec2 walk = FindStageLayout("S1003")->WalkHalf();
+  crowd_bench::Walkers walkers(sim, count, walk.x, walk.y);
+  for (auto _ : state) benchmark::DoNotOptimize(walkers.step());
+
+  double edges = 0, lines = 0;
+  for (const crowd_bench::Walker& w : walkers.all()) {
+    edges += sim.getAgentNumObstacleNeighbors(w.id);
+    lines += static_cast<double>(sim.getAgentOrcaLines(w.id).size()) - sim.getAgentNumAgentNeighbors(w.id);
+  }
+  state.counters["obstacle_vertices"] = sim.getNumObstacleVertices();
+  state.counters["edges_per_agent"] = edges / count;
+  state.counters["obstacle_lines_per_agent"] = lines / count;
+  state.counters["threads"] = sim.GetNumThreads();
+  sim.Clear();
+  wl::Engine::Get().Reset();
+}
+
+BENCHMARK(BM_CrowdStepStage)
+    ->ArgsProduct({{2000, 5000, 10000}, {1}})
+    ->Args({10000, 8})
+    ->Iterations(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The obstacle grid finds exactly the edges the obstacle tree finds, nearest first, anywhere on
+// and off the map, and stands aside for ranges it does not cover.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "enemies/RVO/ObstacleGrid.h"
+#include "enemies/RVO/ObstacleKdTree.h"
+
+namespace RVO::testing {
+namespace {
+
+void addBox(std::vector<Obstacle>& obstacles, Vector2 centre, float halfWidth, float halfHeight) {
+  const Vector2 corners[4] = {centre + Vector2(halfWidth, halfHeight), centre + Vector2(-halfWidth, halfHeight),
+                              centre + Vector2(-halfWidth, -halfHeight), centre + Vector2(halfWidth, -halfHeight)};
+  const int first = static_cast<int>(obstacles.size());
+  for (int i = 0; i < 4; ++i) {
+    Obstacle o;
+    o.point_ = corners[i];
+    o.unitDir_ = normalize(corners[(i + 1) % 4] - corners[i]);
+    o.next_ = first + (i + 1) % 4;
+    o.prev_ = first + (i + 3) % 4;
+    obstacles.push_back(o);
+  }
+}
+
+std::vector<ObstacleNeighbor> sorted(std::vector<ObstacleNeighbor> v) {
+  std::sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.distSq != b.distSq ? a.distSq < b.distSq : a.obstacle < b.obstacle; });
+  return v;
+}
+
+class ObstacleGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> centre(-18.0f, 18.0f);
+    std::uniform_real_distribution<float> half(0.1f, 2.0f);
+    // Overlapping boxes, so the tree cuts edges the grid must list as the tree holds them.
+    for (int i = 0; i < 40; ++i) addBox(obstacles, Vector2(centre(rng), centre(rng)), half(rng), half(rng));
+    tree.build(obstacles);
+    grid.cover(tree.edges(), obstacles, kRangeSq);
+  }
+
+  static constexpr float kRangeSq = 10.45f * 10.45f;  // the game's agents' reach
+  std::vector<Obstacle> obstacles;
+  ObstacleKdTree tree;
+  ObstacleGrid grid;
+};
+
+TEST_F(ObstacleGridTest, FindsWhatTheTreeFinds) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> anywhere(-35.0f, 35.0f);
+  int found = 0;
+  for (int i = 0; i < 3000; ++i) {
+    Vector2 at(anywhere(rng), anywhere(rng));
+    if (i % 10 == 0) at = {std::round(at.x), std::round(at.y)};  // on cell corners
+    for (float rangeSq : {kRangeSq, 4.0f, 0.25f}) {
+      std::vector<ObstacleNeighbor> fromTree{{-1.0f, -1}};  // an earlier agent's entry stays put
+      std::vector<ObstacleNeighbor> fromGrid{{-1.0f, -1}};
+      tree.queryNeighbors(at, rangeSq, obstacles, fromTree, 1);
+      ASSERT_TRUE(grid.queryNeighbors(at, rangeSq, fromGrid, 1));
+      ASSERT_EQ(fromGrid.size(), fromTree.size()) << at.x << "," << at.y;
+      EXPECT_EQ(fromGrid.front().obstacle, -1);
+      for (std::size_t k = 2; k < fromGrid.size(); ++k) EXPECT_LE(fromGrid[k - 1].distSq, fromGrid[k].distSq);
+      const auto a = sorted(fromTree);
+      const auto b = sorted(fromGrid);
+      for (std::size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(a[k].obstacle, b[k].obstacle) << at.x << "," << at.y;
+        EXPECT_EQ(a[k].distSq, b[k].distSq);
+      }
+      found += static_cast<int>(a.size()) - 1;
+    }
+  }
+  EXPECT_GT(found, 20000);
+}
+
+TEST_F(ObstacleGridTest, LeavesWiderRangesAndBadPositionsToTheTree) {
+  std::vector<ObstacleNeighbor> out;
+  EXPECT_FALSE(grid.queryNeighbors(Vector2(0.0f, 0.0f), kRangeSq * 1.5f, out, 0));
+  EXPECT_FALSE(grid.queryNeighbors(Vector2(std::nanf(""), 0.0f), kRangeSq, out, 0));
+  EXPECT_TRUE(out.empty());
+  grid.cover(tree.edges(), obstacles, kRangeSq * 1.5f);
+  EXPECT_TRUE(grid.queryNeighbors(Vector2(0.0f, 0.0f), kRangeSq * 1.5f, out, 0));
+  EXPECT_FALSE(out.empty());
+}
+
+}  // namespace
+}  // namespace RVO::testing
