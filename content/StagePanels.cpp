@@ -1,6 +1,8 @@
 #include "content/StagePanels.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Stages.h"
 #include "content/kit/Palette.h"
@@ -56,6 +58,21 @@ GameObject* BuildMapPanel() {
   return f->parent();
 }
 
+// The swirl of a closed portal: the open one's picture, faint.
+std::shared_ptr<Texture> Faint(const std::shared_ptr<Texture>& picture) {
+  if (!picture) return nullptr;
+  std::vector<uint32_t> px(static_cast<size_t>(picture->width()) * picture->height());
+  for (int y = 0; y < picture->height(); ++y)
+    for (int x = 0; x < picture->width(); ++x) {
+      const uint32_t p = picture->PixelAt(x, y);
+      const uint32_t alpha = (p >> 24) * 3 / 10;  // RGBA8 with alpha in the top byte
+      px[static_cast<size_t>(y) * picture->width() + x] = (p & 0x00FFFFFFu) | (alpha << 24);
+    }
+  auto faint = Texture::FromPixels(picture->width(), picture->height(), px);
+  if (faint) faint->pixelsPerUnit = picture->pixelsPerUnit;
+  return faint;
+}
+
 // A pad: its picture flat on the ground, its name over it, the bar that fills while the player
 // stands on it, and the trigger.
 关卡切换Mgr* BuildPad(GameObject* map, const std::string& name, Vec2 at, const std::string& picture,
@@ -81,11 +98,11 @@ void BuildStagePads(GameObject* map) {
   portal->去向 = 关卡切换Mgr::E去向::地图切换;
   GameObject* swirl = GameObject::Create("Swirl", &portal->gameObject());
   auto* sprite = kit::Sprite(swirl, ResourcePaths::kFx黑洞, kPadOrder + 1);
-  sprite->color = kWater.WithAlpha(0.5f);
+  sprite->color = kWater;
   auto* animator = swirl->AddComponent<Animator>();
   const auto hole = Resources::TryLoad<Texture>(ResourcePaths::kFx黑洞);
   animator->AddState({"开", {hole}, 8, true, {"isOn"}});
-  animator->AddState({"关", {hole}, 8, true, {}});
+  animator->AddState({"关", {Faint(hole)}, 8, true, {}});
   auto* look = portal->gameObject().AddComponent<传送门控制器>();
   look->animator = animator;
 }

@@ -81,9 +81,11 @@ TEST_F(StagePadsTest, TheLevelNeverFallsBelowOne) {
 TEST_F(StagePadsTest, ThePortalOpensAndItsMapSwitchLoadsTheChosenStage) {
   auto* swirl = wl::GameObject::Find("Swirl")->GetComponent<wl::Animator>();
   EXPECT_FALSE(swirl->GetBool("isOn"));
+  EXPECT_EQ(swirl->currentState(), "关");
   StandAt(kPortalAt);
   StepSeconds(2.6f);
   EXPECT_TRUE(swirl->GetBool("isOn"));
+  EXPECT_EQ(swirl->currentState(), "开");
   auto* panel = WaitFor<Panel地图切换面板>();
   ASSERT_NE(panel, nullptr);
   TapIn(panel, "btn2");
