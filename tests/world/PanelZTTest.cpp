@@ -8,9 +8,12 @@
 #include "data/Playerinfo.h"
 #include "data/PlayerinfoItems.h"
 #include "enemies/EnemyMgr.h"
+#include "engine/Backend.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "tests/world/StageFlowFixture.h"
+#include "world/GameSettings.h"
 #include "world/PanelZT.h"
 
 namespace {
@@ -155,6 +158,18 @@ TEST_F(PanelZTTest, TheMeritAdvertPaysAHundredOnceWatched) {
   EXPECT_FLOAT_EQ(p.gx杀敌功勋点0 + p.gx杀敌功勋点1, before + 100);
   EXPECT_EQ(panel->is广告等待中不可以关闭, 0);
   EXPECT_TRUE(TipShown("获得功勋点:100当前功勋:" + std::to_string(static_cast<int>(before + 100))));
+}
+
+TEST_F(PanelZTTest, TheLinksGoThroughTheDeviceAndTheGroupNumberToTheClipboard) {
+  auto* panel = OpenWithEscape();
+  auto& device = dynamic_cast<wl::HeadlessBackend&>(wl::Engine::Get().backend());
+  TapIn(panel, "btn复制QQ");
+  EXPECT_EQ(device.clipboard, GameSettings设置项::QQ群号);
+  EXPECT_EQ(device.lastUrl, GameSettings设置项::QQ群链接);
+  EXPECT_TRUE(TipShown("已复制玩家群号：" + GameSettings设置项::QQ群号 + "，快去加入吧！"));
+  TapIn(panel, "btn游戏论坛");
+  EXPECT_EQ(device.lastUrl, GameSettings设置项::论坛链接);
+  EXPECT_TRUE(TipShown("进入游戏论坛主页!"));
 }
 
 TEST_F(PanelZTTest, ThePickupAdvertAddsTwentyFivePoints) {
