@@ -8,20 +8,15 @@
 
 namespace {
 // Ordered for std::push_heap as a min-heap on f; among equals the one nearer the end first.
-// A type rather than a function, so the heap operations inline it.
-struct Later {
-  bool operator()(const AStartMgr::Open& a, const AStartMgr::Open& b) const {
-    if (a.f != b.f) return a.f > b.f;
-    return a.h > b.h;
-  }
-};
+constexpr int kStraight = 10, kDiagonal = 14;  // the step costs in tenths
 
-float Estimate(int dx, int dy) {
+int Estimate(int dx, int dy) {
   dx = std::abs(dx);
   dy = std::abs(dy);
-  return AStartMgr::k直走 * static_cast<float>(std::max(dx, dy) - std::min(dx, dy)) +
-         AStartMgr::k斜走 * static_cast<float>(std::min(dx, dy));
+  return kStraight * (std::max(dx, dy) - std::min(dx, dy)) + kDiagonal * std::min(dx, dy);
 }
+
+float Units(int tenths) { return static_cast<float>(tenths) / 10; }
 }  // namespace
 
 std::vector<BaseNodes格子基类>& AStartMgr::InitMapInfo初始化网格(int w, int h) {
@@ -35,6 +30,7 @@ std::vector<BaseNodes格子基类>& AStartMgr::InitMapInfo初始化网格(int w,
   walkable_.assign(padded, 0);
   openedIn_.assign(padded, 0);
   closedIn_.assign(padded, 0);
+  gTenths_.assign(padded, 0);
   search_ = 0;
   openList开启列表.clear();
   closeList关闭列表.clear();
@@ -65,20 +61,29 @@ std::optional<AStartMgr::Path> AStartMgr::FindPath寻路方法(wl::Vec2 start, w
   }
   for (const BaseNodes格子基类& n : nodes格子容器)
     walkable_[static_cast<size_t>(Padded(n.x, n.y))] = n.type == E_Node_Type::Walk可以走的格子;
-  openList开启列表.clear();
+  for (auto& bucket : openList开启列表) bucket.clear();
+  open_ = 0;
   closeList关闭列表.clear();
+  const int h0 = Estimate(ex - sx, ey - sy);
   first.father当前格子的父对象 = nullptr;
   first.g起点距离 = 0;
-  first.h终点距离 = Estimate(ex - sx, ey - sy);
-  first.f消耗距离 = first.h终点距离;
-  openList开启列表.push_back({first.f消耗距离, first.h终点距离, &first});
-  openedIn_[static_cast<size_t>(Padded(sx, sy))] = search_;
+  first.h终点距离 = first.f消耗距离 = Units(h0);
+  const int start0 = Padded(sx, sy);
+  gTenths_[static_cast<size_t>(start0)] = 0;
+  openedIn_[static_cast<size_t>(start0)] = search_;
+  if (openList开启列表.size() <= static_cast<size_t>(h0)) openList开启列表.resize(static_cast<size_t>(h0) + 1);
+  openList开启列表[static_cast<size_t>(h0)].push_back(&first);
+  open_ = 1;
   const int stride = mapH + 2;
 
-  while (!openList开启列表.empty()) {
-    std::pop_heap(openList开启列表.begin(), openList开启列表.end(), Later{});
-    BaseNodes格子基类* current = openList开启列表.back().node;
-    openList开启列表.pop_back();
+  // Totals never fall along the search (the estimate is consistent), so the buckets are
+  // mostly taken in order; an offer below the current bucket moves it back.
+  bucket_ = static_cast<size_t>(h0);
+  while (open_ > 0) {
+    while (openList开启列表[bucket_].empty()) ++bucket_;
+    BaseNodes格子基类* current = openList开启列表[bucket_].back();
+    openList开启列表[bucket_].pop_back();
+    --open_;
     const int at = Padded(current->x, current->y);
     uint32_t& closed = closedIn_[static_cast<size_t>(at)];
     if (closed == search_) continue;  // an older, dearer entry of a cell already taken
@@ -97,26 +102,32 @@ std::optional<AStartMgr::Path> AStartMgr::FindPath寻路方法(wl::Vec2 start, w
         const bool diagonal = dx != 0 && dy != 0;
         if (diagonal && !walkable_[static_cast<size_t>(at + dx * stride)] && !walkable_[static_cast<size_t>(at + dy)])
           continue;
-        Offer(*current, at + dx * stride + dy, x + dx, y + dy, diagonal ? k斜走 : k直走, goal);
+        Offer(at, *current, at + dx * stride + dy, x + dx, y + dy, diagonal ? kDiagonal : kStraight, goal);
       }
   }
   wl::Log::Info("死路");
   return std::nullopt;
 }
 
-void AStartMgr::Offer(BaseNodes格子基类& current, int padded, int x, int y, float cost, const BaseNodes格子基类& end) {
+void AStartMgr::Offer(int from, BaseNodes格子基类& current, int padded, int x, int y, int cost,
+                      const BaseNodes格子基类& end) {
   const auto at = static_cast<size_t>(padded);
   if (!walkable_[at] || closedIn_[at] == search_) return;
-  BaseNodes格子基类& n = nodes格子容器[static_cast<size_t>(x) * mapH + y];
-  const float g = current.g起点距离 + cost;
-  if (openedIn_[at] == search_ && g >= n.g起点距离) return;
+  const int g = gTenths_[static_cast<size_t>(from)] + cost;
+  if (openedIn_[at] == search_ && g >= gTenths_[at]) return;
   openedIn_[at] = search_;
+  gTenths_[at] = g;
+  const int h = Estimate(end.x - x, end.y - y);
+  BaseNodes格子基类& n = nodes格子容器[static_cast<size_t>(x) * mapH + y];
   n.father当前格子的父对象 = &current;
-  n.g起点距离 = g;
-  n.h终点距离 = Estimate(end.x - x, end.y - y);
-  n.f消耗距离 = g + n.h终点距离;
-  openList开启列表.push_back({n.f消耗距离, n.h终点距离, &n});
-  std::push_heap(openList开启列表.begin(), openList开启列表.end(), Later{});
+  n.g起点距离 = Units(g);
+  n.h终点距离 = Units(h);
+  n.f消耗距离 = Units(g + h);
+  const auto f = static_cast<size_t>(g + h);
+  if (openList开启列表.size() <= f) openList开启列表.resize(f + 1);
+  openList开启列表[f].push_back(&n);
+  bucket_ = std::min(bucket_, f);
+  ++open_;
 }
 
 wl::Vec2 AStartMgr::Get查找转化世界坐标为路径坐标(int xPos, int yPos) {

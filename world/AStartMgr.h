@@ -2,9 +2,9 @@
 // Paths over a grid of walkable and blocked cells: A* over the eight neighbours, straight steps
 // costing 1 and diagonal ones 1.4. The estimate to the end is the diagonal distance (never more
 // than the true cost, so a path found is a shortest one), a cell reached again more cheaply
-// takes the cheaper way, and a diagonal step never squeezes between two blocked cells. The open
-// list is a binary heap and membership is a mark on the cell, so a search stays fast on a large
-// grid.
+// takes the cheaper way, and a diagonal step never squeezes between two blocked cells. Costs are
+// counted in tenths, so they add up exactly and the open list can be one bucket per total cost;
+// membership is a mark on the cell. A search stays fast on a large grid.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,12 +23,8 @@ class AStartMgr : public BaseManager<AStartMgr> {
   int mapW = 0;
   int mapH = 0;
   std::vector<BaseNodes格子基类> nodes格子容器;  // column-major: [x * mapH + y]
-  // Cells to examine with their f and h when offered: a heap, cheapest f first, then nearest.
-  struct Open {
-    float f, h;
-    BaseNodes格子基类* node;
-  };
-  std::vector<Open> openList开启列表;
+  // Cells to examine, by their f in tenths; the latest offered of a bucket is taken first.
+  std::vector<std::vector<BaseNodes格子基类*>> openList开启列表;
   std::vector<BaseNodes格子基类*> closeList关闭列表;  // examined by the last search
 
   // A w x h grid of walkable cells with their coordinates, replacing the last one.
@@ -52,11 +48,14 @@ class AStartMgr : public BaseManager<AStartMgr> {
   // Cell (x, y) in the search arrays, which have a border of blocked cells all round, so the
   // neighbours of any cell can be read without bounds checks.
   int Padded(int x, int y) const { return (x + 1) * (mapH + 2) + (y + 1); }
-  void Offer(BaseNodes格子基类& current, int at, int x, int y, float cost, const BaseNodes格子基类& end);
+  void Offer(int from, BaseNodes格子基类& current, int at, int x, int y, int cost, const BaseNodes格子基类& end);
 
   // Per search: which cells can be walked; per cell, the search that opened or closed it last,
   // so nothing is cleared between searches.
   std::vector<uint8_t> walkable_;
   std::vector<uint32_t> openedIn_, closedIn_;
+  std::vector<int> gTenths_;  // the cost from the start of every opened cell
+  size_t open_ = 0;           // entries in the open list
+  size_t bucket_ = 0;         // no entry lies in a lower bucket
   uint32_t search_ = 0;
 };
