@@ -6,4 +6,10 @@
 class PauseKey暂停按键 : public wl::Component {
  public:
   void Update() override;
+  void LateUpdate() override;
+
+ private:
+  // Play was running as the last frame ended: a key that closed another screen this frame
+  // must not open the pause screen in its place.
+  bool wasRunning_ = false;
 };

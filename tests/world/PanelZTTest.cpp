@@ -61,6 +61,29 @@ TEST_F(PanelZTTest, EscapeDoesNotOpenItOverAnotherScreenThatPaused) {
   EXPECT_EQ(Open<PanelZT游戏暂停面板>(), nullptr);
 }
 
+// Another screen's close on Escape resumes play in the same frame the pause key sees it.
+class ResumesOnEscape : public wl::Component {
+ public:
+  void Update() override {
+    if (wl::Input::GetKeyDown(wl::Key::Escape)) GameDateMgr玩家数据管理::GetInstance().ZT_Game_开始or暂停游戏方法(1);
+  }
+};
+
+TEST_F(PanelZTTest, EscapeThatClosesAnotherScreenDoesNotOpenThePauseScreen) {
+  // Made before the stage, so it runs ahead of the pause key in every frame.
+  wl::GameObject* other = wl::GameObject::Create("OtherScreen");
+  other->AddComponent<ResumesOnEscape>();
+  other->MarkSurviveSceneLoad();
+  ASSERT_TRUE(wl::SceneManager::LoadScene("S1003"));
+  Step(3);
+  Data().ZT_Game_开始or暂停游戏方法(0);
+  Step(2);
+  PressKey(wl::Key::Escape);
+  Step(5);
+  EXPECT_EQ(Open<PanelZT游戏暂停面板>(), nullptr);
+  EXPECT_EQ(wl::Time::timeScale(), 1);
+}
+
 TEST_F(PanelZTTest, SlidersSetTheSaveByTheirMappings) {
   struct Case {
     const char* slider;
