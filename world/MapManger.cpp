@@ -45,7 +45,10 @@ void MapManger::LoadScene(const std::string& sceneName, Loaded callback) {
 wl::Routine MapManger::ReallyLoadSceneAsyn(std::string sceneName, Loaded callback) {
   auto load = wl::SceneManager::LoadSceneAsync(sceneName);
   loading_ = load;
-  while (!load->done && !load->failed) co_await wl::NextFrame{};
+  while (!load->done && !load->failed) {
+    co_yield load->progress;  // the routine's progress, for a loading bar
+    co_await wl::NextFrame{};
+  }
   if (loading_ == load) loading_ = nullptr;
   if (load->done && !load->failed && callback) callback();
 }
