@@ -47,6 +47,9 @@ const char* AppUsage() {
          "  --fill               spawn that many normal enemies at once at the start\n"
          "  --log-level LEVEL    lowest level shown on the console: info, warning (default) or error;\n"
          "                       every line also goes to wulin.log in the data folder\n"
+         "  --seed S             seed of every random draw (default: from the clock)\n"
+         "  --record FILE        write the session played in the window to FILE (JSON lines)\n"
+         "  --replay FILE        play a recorded session back headless and print its summary\n"
          "  --help               show this text\n";
 }
 
@@ -83,6 +86,18 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         return std::nullopt;
       }
       o.screenshot = v;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      uint64_t seed = 0;
+      auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+      if (r.ec != std::errc{} || r.ptr != v.data() + v.size()) {
+        error = "--seed needs a whole number, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.seed = seed;
+    } else if (a == "--record" || a == "--replay") {
+      if (!value(v)) return std::nullopt;
+      (a == "--record" ? o.record : o.replay) = v;
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, o.width, o.height)) {
@@ -108,6 +123,10 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       error = "unknown option '" + std::string(a) + "'";
       return std::nullopt;
     }
+  }
+  if (!o.record.empty() && (o.headless || !o.replay.empty() || !o.screenshot.empty())) {
+    error = "--record records a session in a window; it does not go with --headless, --replay or --screenshot";
+    return std::nullopt;
   }
   if (o.sizeGiven && o.screenshot.empty()) {
     error = "--size only applies to --screenshot";

@@ -1,5 +1,6 @@
 #pragma once
 // Command line of build/bin/wulin.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ struct AppOptions {
   int enemies = -1;   // the battle spawner's target of normal enemies; -1 keeps the stage's
   bool fill = false;  // spawn that many at once at the start
   wl::LogLevel consoleLevel = wl::LogLevel::Warning;  // every level goes to the log file
+  std::string record;  // write the session played in the window to this file
+  std::string replay;  // play this recorded session back headless
+  std::optional<uint64_t> seed;  // the shared generator's seed (default: from the clock)
 };
 
 // Returns none and fills error for a bad command line.

@@ -8,14 +8,19 @@
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
+#include "app/SessionRecorder.h"
+#include "app/SessionReplay.h"
+#include "app/autoplay/AutoplayStats.h"
 #include "content/Content.h"
 #include "data/GameDateMgr.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/LogFile.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/sdl/OffscreenBackend.h"
 #include "engine/sdl/SdlBackend.h"
 #include "examples/Examples.h"
@@ -62,8 +67,16 @@ int RunScreenshot(const AppOptions& opts) {
   return 0;
 }
 
+// A recorded session: its file, and the counts its summary line is made of at the end.
+struct Recording {
+  SessionRecorder file;
+  AutoplayStats stats;
+  SessionHeader header;
+  uint64_t frames = 0;
+};
+
 // Real frame times, at most 60 frames a second even where vsync runs faster or is off.
-void RunWindowed(int frames) {
+void RunWindowed(int frames, Recording* recording) {
   using Clock = std::chrono::steady_clock;
   const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   auto& engine = wl::Engine::Get();
@@ -73,7 +86,15 @@ void RunWindowed(int frames) {
     const auto now = Clock::now();
     const float dt = std::chrono::duration<float>(now - last).count();
     last = now;
-    engine.Frame(std::clamp(dt, 0.0f, 0.25f));
+    const float frameDt = std::clamp(dt, 0.0f, 0.25f);
+    if (recording) recording->file.BeginFrame(frameDt);
+    const auto start = Clock::now();
+    engine.Frame(frameDt);
+    if (recording) {
+      recording->stats.AfterFrame(std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0);
+      recording->file.EndFrame();
+      ++recording->frames;
+    }
     std::this_thread::sleep_until(deadline);
     deadline = std::max(deadline + period, Clock::now() - period);
   }
@@ -115,7 +136,10 @@ int main(int argc, char** argv) {
   wl::LogFile logFile(wl::Device::PersistentDataPath());
   RegisterContent();
   RegisterExamples();
+  if (!opts->replay.empty()) return RunReplay(opts->replay);
   if (!opts->screenshot.empty()) return RunScreenshot(*opts);
+  const uint64_t seed = opts->seed ? *opts->seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  wl::Random::Seed(seed);
 
   auto& engine = wl::Engine::Get();
   if (!opts->headless) {
@@ -130,12 +154,30 @@ int main(int argc, char** argv) {
     engine.SetBackend(std::move(window));
   }
   EndOnStopSignals();
+  std::unique_ptr<Recording> recording;
+  if (!opts->record.empty()) {
+    recording = std::make_unique<Recording>();
+    SessionHeader& header = recording->header;
+    header.seed = seed;
+    header.width = wl::Screen::width();
+    header.height = wl::Screen::height();
+    header.scene = opts->scene.empty() ? StartSceneName() : opts->scene;
+    header.saves = SessionRecorder::CurrentSaves();
+    if (!recording->file.Open(opts->record, header, error)) {
+      std::fprintf(stderr, "wulin: %s\n", error.c_str());
+      return 1;
+    }
+  }
   if (!LoadStartScene(*opts)) return 1;
   ApplySpawnerTarget(opts->enemies, opts->fill);
   if (opts->headless) {
     for (int i = 0; (opts->frames < 0 || i < opts->frames) && !Ending(); ++i) engine.Frame(kFrameSeconds);
   } else {
-    RunWindowed(opts->frames);
+    RunWindowed(opts->frames, recording.get());
+  }
+  if (recording) {
+    const AutoplaySummary summary = recording->stats.Summary(recording->header.scene, seed, recording->frames);
+    std::printf("%s\n", summary.ToJson().c_str());
   }
   SaveOnTheWayOut();
   if (stopSignal) wl::Log::Info("收到结束信号，已保存并退出");

@@ -116,7 +116,9 @@ void Self::LateUpdate() {
 }
 
 void Self::键盘模式帧() {
-  if ((wl::Input::GetMouseButtonDown(1) || is玩家点击冲刺按钮) && 冲刺冷却已过()) 开始冲刺();
+  const bool dashPressed = wl::Input::GetMouseButtonDown(1) || wl::Input::GetPadButtonDown(wl::PadButton::X) ||
+                          wl::Input::GetPadButtonDown(wl::PadButton::RightShoulder);
+  if ((dashPressed || is玩家点击冲刺按钮) && 冲刺冷却已过()) 开始冲刺();
   Dash执行残影冲刺();
   if (is冲刺中) return;
 
@@ -129,9 +131,12 @@ void Self::键盘模式帧() {
     const wl::Vec3 aim = (wl::Input::mouseWorldPosition() - transform().position()).Normalized();
     攻击指示器方向控制(aim);
     LookAt玩家朝向目标(aim.xy());
+  } else if (const wl::Vec2 stick = wl::Input::stick(1); stick.SqrMagnitude() > 0) {
+    攻击指示器方向控制({stick.x, stick.y, 0});
+    LookAt玩家朝向目标(stick);
   }
 
-  if (wl::Input::GetKeyDown(wl::Key::Space)) {
+  if (wl::Input::GetKeyDown(wl::Key::Space) || wl::Input::GetPadButtonDown(wl::PadButton::A)) {
     isJumpButtonON = false;  // the key also discards a remembered button press
     使用跳跃();
   } else if (isJumpButtonON && 使用跳跃()) {

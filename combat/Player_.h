@@ -2,7 +2,8 @@
 // Display and movement of the player character: top-down walking through a dynamic body,
 // a visual jump of the body sprite (up to three chained), a dash with a cooldown and
 // afterimages, facing, the attack indicator, the range circles and the overhead bar.
-// Driven by the touch controls (events), or by keyboard and mouse in keyboard mode.
+// Driven by the touch controls (events), or in keyboard mode by keyboard and mouse or a game
+// controller (left stick walks, right stick aims, A jumps, X or the right shoulder dashes).
 #include <string>
 
 #include "combat/SpriteBar.h"

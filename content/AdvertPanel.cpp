@@ -35,7 +35,7 @@ GameObject* BuildAdvertPanel() {
                   Color::white);
   kit::Text("Text关闭提示", root, {840, 355}, {200, 40}, "提前关闭无奖励", 26, Color::FromHex("#BBBBBB"));
 
-  root->AddComponent<PanelAdvert激励视频面板>();
+  root->AddComponent<PanelAdvert激励视频面板>()->关闭按钮 = "btn关闭";
   return root;
 }
 }  // namespace

@@ -30,6 +30,7 @@
 #include "items/PanelBag.h"
 #include "items/PanelWJ.h"
 #include "items/ZBmgr.h"
+#include "ui/BagCellUI.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -85,6 +86,7 @@ GameObject* BuildCell() {
   kit::Text("ItemName", root, {0, -78}, {164, 40}, "", 28, kPaper)->raycastTarget = false;
   kit::Picture("Icon替换提示箭头", root, {58, 74}, {36, 36}, "", kCinnabar)->raycastTarget = false;
   root->AddComponent<ItemCell>();
+  root->AddComponent<BagCellUI动画>();  // each cell springs up as the bag fills
   return root;
 }
 

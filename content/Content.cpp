@@ -6,8 +6,10 @@
 #include "content/DropPrefabs.h"
 #include "content/EffectPrefabs.h"
 #include "content/EnemyPrefabs.h"
+#include "content/HudPanel.h"
 #include "content/LevelUpPanels.h"
 #include "content/LoadingTemplates.h"
+#include "content/LoginPanel.h"
 #include "content/PausePanels.h"
 #include "content/PlayerPrefab.h"
 #include "content/ProjectilePrefabs.h"
@@ -28,6 +30,8 @@ void RegisterContent() {
   RegisterDeathPanel();
   RegisterPausePanels();
   RegisterStagePanels();
+  RegisterHudPanel();
+  RegisterLoginPanel();
   RegisterPlayerPrefab();
   RegisterTextPrefabs();
   RegisterProjectilePrefabs();

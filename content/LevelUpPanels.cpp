@@ -21,6 +21,7 @@
 #include "skills/CellTF.h"
 #include "skills/PanelJn.h"
 #include "skills/PanelWJ.h"
+#include "ui/AutoObjSF.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -87,6 +88,7 @@ GameObject* BuildChoicePanel() {
   Image* frame =
       kit::Picture("Frame", root, {0, 0}, {1880, 1010}, ResourcePaths::kPanel面板_墨, Color::FromHex("#1E1A17"), 48);
   GameObject* f = &frame->gameObject();
+  f->AddComponent<Auto_ObjSF物体缩放控制器>()->缩放初始值 = 0.85f;  // pops in
   kit::Text("Title", f, {0, 440}, {1200, 80}, "升级！选择一项成长技能", 60, kGold);
   kit::Text("Text功勋", f, {700, 440}, {380, 60}, "", 38, kPaper, TextAlignment::MiddleRight);
 
@@ -101,6 +103,7 @@ GameObject* BuildChoicePanel() {
   MakeButton("BtnAll", f, {560, -422}, {420, 104}, ResourcePaths::kButton按钮, "看广告 全部升级", 42);
 
   auto* panel = root->AddComponent<PanelWJ随机成长技能面板>();
+  panel->关闭按钮 = "BtnOne";
   panel->Item预制体 = kCardPath;
   panel->content背包格子容器 = &content->gameObject();
   return root;
@@ -141,6 +144,7 @@ GameObject* BuildListPanel() {
   scroll->SetContent(content);
 
   auto* panel = root->AddComponent<PanelJn玩家天赋技能成长>();
+  panel->关闭按钮 = "Exit退出按钮";
   panel->Item预制体 = kRowPath;
   panel->content背包格子容器 = &content->gameObject();
   return root;

@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/PanelFocus.h"
 
 void RegisterLoadingTemplates() {
   wl::Resources::RegisterTemplate("UI_Panel_所有UI面板/Loading/Canvas", [] {
@@ -16,6 +17,7 @@ void RegisterLoadingTemplates() {
   wl::Resources::RegisterTemplate("UI_Panel_所有UI面板/Loading/EventSystem", [] {
     auto* root = wl::GameObject::Create("EventSystem");
     root->AddComponent<wl::EventSystem>();
+    root->AddComponent<PanelFocus键盘焦点>();
     return root;
   });
 }

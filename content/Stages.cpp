@@ -2,18 +2,22 @@
 // loaded before anything reads it), the panel manager's canvas and input dispatcher, the map
 // (bounded tiled ground and the obstacles), the main camera with the follow camera bounded by
 // the ground, the minimap camera, the scene managers (enemy spawner with its spawn ring, crowd
-// manager, equipping, item throwing, growth-skill triggers), the skill toolbar, the player, and
-// the depth sorting of whatever stands on the ground.
+// manager, equipping, item throwing, growth-skill triggers, music, keyboard mode), the skill
+// toolbar, the player, the depth sorting of whatever stands on the ground, and the store sign-in.
+// The map stays hidden until the player enters from the login panel.
 #include "content/Stages.h"
 
 #include <utility>
 
+#include "combat/KeyboardControl.h"
 #include "content/BossWatch.h"
 #include "content/EnemyPrefabs.h"
+#include "content/LoginPanel.h"
 #include "content/MapGround.h"
-#include "content/StageBackdrop.h"
 #include "content/MapObstacles.h"
 #include "content/PlayerPrefab.h"
+#include "content/SoundTable.h"
+#include "content/StageBackdrop.h"
 #include "content/StageLayout.h"
 #include "content/StagePanels.h"
 #include "content/ToolbarPrefab.h"
@@ -82,6 +86,8 @@ void BuildManagers(const StageLayout& stage) {
   AddManager<ItemPush物品丢弃管理器Mgr>(holder);
   AddManager<Jnmgr玩家技能管理器>(holder);
   holder->AddComponent<PauseKey暂停按键>();
+  AddManager<KeyboardControl键盘控制切换>(holder);
+  BuildMusicManager(holder);
 }
 
 void BuildStage(const StageLayout& stage) {
@@ -101,6 +107,7 @@ void BuildStage(const StageLayout& stage) {
 
   wl::Resources::Instantiate(kPlayer预制体);  // at the origin, in the middle of the start clearing
   wl::GameObject::Create("DepthSort")->AddComponent<StageDepthSort>();
+  BuildLoginNotices();
 }
 
 }  // namespace

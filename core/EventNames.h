@@ -38,7 +38,7 @@ inline constexpr std::string_view Exite离开格子 = "Exite离开格子";      
 inline constexpr std::string_view 点击学习技能方法 = "点击学习技能方法";      // Jninfo玩家成长技能信息: the skill bought
 inline constexpr std::string_view 更新旋转武器碰撞回收 = "更新旋转武器碰撞回收";  // none
 inline constexpr std::string_view Set更新范围根据适应对象得到范围 = "Set更新范围根据适应对象得到范围";  // none
-inline constexpr std::string_view KeyIsDown = "KeyIsDown";                      // key code
-inline constexpr std::string_view KeyIsOpen = "KeyIsOpen";                      // key code
-inline constexpr std::string_view KeyAlwaysDown = "KeyAlwaysDown";              // key code
+inline constexpr std::string_view KeyIsDown = "KeyIsDown";                      // wl::Key
+inline constexpr std::string_view KeyIsOpen = "KeyIsOpen";                      // wl::Key
+inline constexpr std::string_view KeyAlwaysDown = "KeyAlwaysDown";              // wl::Key
 }  // namespace EventName

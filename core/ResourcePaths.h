@@ -148,5 +148,6 @@ inline constexpr const char* kSfx升级音效 = "Audio/SFX/升级音效";
 inline constexpr const char* kSfx武器音效 = "Audio/SFX/武器音效";
 inline constexpr const char* kSfx弓箭音效 = "Audio/SFX/弓箭音效";
 inline constexpr const char* kSfx施法音效 = "Audio/SFX/施法音效";
+inline constexpr const char* kSfx拾取音效 = "Audio/SFX/拾取音效";
 
 }  // namespace ResourcePaths

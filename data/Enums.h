@@ -142,4 +142,5 @@ enum class E_MusicName : int {
   武器音效 = 4,
   弓箭音效 = 5,
   施法音效 = 6,
+  拾取音效 = 7,  // a drop reaching the player
 };

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "items/ItemMgr.h"
 #include "items/ItemPickup.h"
+#include "platform/MusicManger.h"
 
 void Item掉落管理器导入信息::Awake() { Item拾取物品控制器 = GetComponent<::Item拾取物品控制器>(); }
 
@@ -73,5 +74,6 @@ void Item掉落管理器导入信息::Get奖励物品给予玩家() {
     GameDateMgr玩家数据管理::GetInstance().Get_Playerinfo玩家拥有的物品信息().list_BagZBinfo背包装备信息.push_back(Add装备信息);
     Add装备信息 = nullptr;  // granted once
   }
+  if (auto* music = MusicManger::GetInstance()) music->PlaySound播放音效随机高低音(E_MusicName::拾取音效);
   PoolMgr::GetInstance().PushObject(&gameObject());
 }

@@ -23,6 +23,9 @@ void BaseUI基类::Index() {
         if (self && owner) self->BtnOnClick(owner.get());
       });
     }
+    if constexpr (std::is_same_v<T, wl::Toggle>) {
+      control->onValueChanged.AddListener([](bool) { 点击音效(); });
+    }
   }
 }
 
@@ -44,6 +47,11 @@ void BaseUI基类::Set设置自己穿透(bool is是否关闭穿透自身) {
 
 void BaseUI基类::BtnOnClick(wl::GameObject* obj) {
   if (obj && isActiveAndEnabled()) StartCoroutine(播放按钮点击动画(obj));
+  点击音效();
+}
+
+void BaseUI基类::点击音效() {
+  if (Play点击音效) Play点击音效(E_MusicName::点击音效);
 }
 
 wl::Routine BaseUI基类::播放按钮点击动画(wl::Ref<wl::GameObject> obj) {

@@ -1,11 +1,14 @@
 #pragma once
 // Base of every panel and smart cell. Indexes the child controls by object name when created,
 // so panel code asks for "btn1" instead of holding references, and gives every button a short
-// press animation with the click sound. Panels that override Awake call the base first.
+// press animation with the click sound (toggles click too). Panels that override Awake call the
+// base first.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "data/Enums.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -32,6 +35,14 @@ class BaseUI基类 : public wl::Component {
   virtual void ShowMe() {}
   virtual void HideMe() {}
 
+  // Keyboard and controller reach: a panel takes the focus unless it says not (the HUD stays out
+  // of the way of steering), and Escape or B presses its close button when it names one.
+  bool is键盘导航 = true;
+  std::string 关闭按钮;
+
+  // The click of buttons and toggles; set by the stage's music manager.
+  inline static std::function<void(E_MusicName)> Play点击音效;
+
   // Control kinds in indexing order: button, image, rich label, label, toggle, slider, scroll view.
   std::map<std::string, std::vector<wl::Ref<wl::Component>>, std::less<>> controlDic;
 
@@ -41,6 +52,7 @@ class BaseUI基类 : public wl::Component {
  private:
   template <class T>
   void Index();
+  static void 点击音效();
 
   wl::WaitRealSeconds pressWait_{0.1f};  // real time, so presses animate while paused
 };

@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include "engine/Resources.h"
 #include "engine/ui/EventTrigger.h"
 
 UIManager::UIManager() { BuildCanvas(); }
@@ -26,6 +27,27 @@ void UIManager::BuildCanvas() {
       eventSystem = events;
     }
   }
+}
+
+void UIManager::Show(const std::string& panelName, E_UI显示层 layer, std::function<bool(BaseUI基类*)> ready) {
+  const std::string key = PanelKey(panelName);
+  if (BaseUI基类* open = RegisteredPanel(key)) {
+    open->ShowMe();
+    ready(open);
+    return;
+  }
+  ResMgr::GetInstance().LoadAsync异步加载<wl::GameObject>(key, [this, key, layer, ready](wl::GameObject* made) {
+    if (!made) return;
+    BaseUI基类* panel = made->GetComponent<BaseUI基类>();
+    PlaceOnLayer(*made, layer);
+    if (!ready(panel)) return;
+    if (!RegisteredPanel(key)) Panel_Dic[key] = panel;
+  });
+}
+
+void UIManager::ShowPanel显示(const std::string& panelName, E_UI显示层 layer) {
+  if (!RegisteredPanel(PanelKey(panelName)) && !wl::Resources::HasTemplate(PanelKey(panelName))) return;
+  Show(panelName, layer, [](BaseUI基类* panel) { return panel != nullptr; });
 }
 
 BaseUI基类* UIManager::RegisteredPanel(const std::string& key) {

@@ -27,24 +27,20 @@ class UIManager : public BaseManager<UIManager> {
   // active state untouched. A panel whose resource is missing is simply not shown.
   template <class T>
   void ShowPanel显示(std::function<void(T*)> callback = nullptr, E_UI显示层 layer = E_UI显示层::Mid中层) {
-    const std::string key = PanelKey(TypeName<T>());
-    if (BaseUI基类* open = RegisteredPanel(key)) {
-      open->ShowMe();
-      if (callback) callback(dynamic_cast<T*>(open));
-      return;
-    }
-    ResMgr::GetInstance().LoadAsync异步加载<wl::GameObject>(key, [this, key, layer, callback](wl::GameObject* made) {
-      if (!made) return;
-      T* panel = made->GetComponent<T>();
-      if (!panel) {
-        wl::Log::Error("面板上没有面板组件:" + key);
-        return;
+    Show(TypeName<T>(), layer, [callback](BaseUI基类* panel) {
+      T* typed = dynamic_cast<T*>(panel);
+      if (!typed) {
+        wl::Log::Error("面板上没有面板组件:" + TypeName<T>());
+        return false;
       }
-      PlaceOnLayer(*made, layer);
-      if (callback) callback(panel);
-      if (!RegisteredPanel(key)) Panel_Dic[key] = panel;
+      if (callback) callback(typed);
+      return true;
     });
   }
+
+  // The same by type name, for panels of a higher layer of the game; a panel whose layout is
+  // not registered is quietly not shown (the screen is not part of this build yet).
+  void ShowPanel显示(const std::string& panelName, E_UI显示层 layer = E_UI显示层::Mid中层);
 
   // Hides the panel whose type name is panelName; destroys it and forgets it when asked.
   void HidePanel销毁面板(const std::string& panelName, bool is是否销毁);
@@ -79,6 +75,9 @@ class UIManager : public BaseManager<UIManager> {
   // Builds the canvas and the input dispatcher when missing (first use, or after an engine reset
   // took them); the layer lookups and panel placement call it.
   void BuildCanvas();
+  // Shows the registered panel, or loads it; ready gets the panel and says whether it is fit to
+  // be registered.
+  void Show(const std::string& panelName, E_UI显示层 layer, std::function<bool(BaseUI基类*)> ready);
   std::string PanelKey(const std::string& panelName) const { return Panel_Path + panelName + "/" + panelName; }
   // The live panel under the key, or nullptr (a panel destroyed behind our back is forgotten).
   BaseUI基类* RegisteredPanel(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/KeyboardControl.h"
 #include "combat/TipsMgr.h"
 #include "core/EventCenter.h"
 #include "data/GameDateMgr.h"
@@ -28,11 +29,7 @@ void GameSettings设置项::发射角度(float v) {
   EventCenter事件监听::GetInstance().EventTrigger事件触发<>(EventName::更新Fir_发射角度);
 }
 
-void GameSettings设置项::键盘控制(float v, bool withTip) {
-  Save().is键盘控制 = v != 0;
-  if (withTip) Tip(v != 0 ? "开启键盘控制" : "关闭键盘控制");
-  EventCenter事件监听::GetInstance().EventTrigger事件触发<>(EventName::切换键盘控制);
-}
+void GameSettings设置项::键盘控制(float v, bool withTip) { KeyboardControl键盘控制切换::Set键盘控制(v != 0, withTip); }
 
 void GameSettings设置项::复制QQ群(bool openLink) {
   wl::Device::CopyToClipboard(QQ群号);

@@ -10,6 +10,8 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "items/ItemMgr.h"
+#include "ui/UIManager.h"
+#include "world/PanelDL.h"
 
 namespace {
 constexpr float kAutomaticPickup = 100;  // every drop flies to the player
@@ -24,6 +26,7 @@ void Load启动加载游戏数据::Awake() {
   }
   data.Init初始化数据方法();
   游戏开始加载游戏数据方法();
+  UIManager::GetInstance().ShowPanel显示<PanelDL登录面板>(nullptr, E_UI显示层::Top高层);
 }
 
 void Load启动加载游戏数据::游戏开始加载游戏数据方法() {

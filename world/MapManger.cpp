@@ -52,3 +52,5 @@ wl::Routine MapManger::ReallyLoadSceneAsyn(std::string sceneName, Loaded callbac
   if (loading_ == load) loading_ = nullptr;
   if (load->done && !load->failed && callback) callback();
 }
+
+void MapManger::Start() { Change隐藏自身(0); }

@@ -18,6 +18,8 @@ class MapManger : public MonoMgrAuoto自动挂载继承单例<MapManger> {
 
   // 1 shows every direct child of the manager's object; any other value hides them.
   void Change隐藏自身(int t);
+  // The map is hidden from the first frame until the player enters from the login panel.
+  void Start() override;
 
   // Static, so a panel can switch even on a stage without a map holder.
   static void LoadScene加载默认场景();

@@ -46,7 +46,7 @@ bool Tappable(const ItemCell& cell, const PanelBag玩家背包面板& bag) {
 int AutoplayBag::BooksInUse() { return static_cast<int>(Owned().list_Jn使用的技能信息.size()); }
 
 void AutoplayBag::Tap(wl::GameObject* control) {
-  if (mouse_.Press(control)) wait_ = kTapGap;
+  if (finger_.Press(control)) wait_ = kTapGap;
 }
 
 wl::GameObject* AutoplayBag::BetterPieceCell(const PanelBag玩家背包面板& bag) {
@@ -72,7 +72,7 @@ wl::GameObject* AutoplayBag::UsableBookCell(const PanelBag玩家背包面板& ba
 }
 
 bool AutoplayBag::Feed() {
-  if (mouse_.Release()) return true;
+  if (finger_.Release()) return true;
   if (wl::Time::timeScale() == 0) return false;  // a panel that stops play comes first
   auto& ui = UIManager::GetInstance();
   auto* bag = ui.GetPanel得到面板<PanelBag玩家背包面板>();
@@ -94,7 +94,7 @@ bool AutoplayBag::Feed() {
     return false;
   }
   if (--wait_ > 0) return false;
-  return NextTap(*bag) && mouse_.pending();
+  return NextTap(*bag) && finger_.pending();
 }
 
 // What the last tap did, seen once the panel has acted on it.

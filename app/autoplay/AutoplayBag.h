@@ -3,14 +3,14 @@
 // HUD's bag button does, wears each piece whose main attribute beats the worn one by tapping its
 // cell, switches to the skill books and puts them to use by tapping theirs (so the toolbar binds
 // them), sets the recycle grade and recycles once the bag holds more than 20 items, and closes
-// the bag. One mouse tap at a time, a press on one frame and the release on the next.
+// the bag. One tap at a time, a press on one frame and the lift on the next.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "app/autoplay/AutoplayMouse.h"
+#include "app/autoplay/AutoplayFinger.h"
 #include "data/ZBinfo.h"
 
 class PanelBag玩家背包面板;
@@ -48,5 +48,5 @@ class AutoplayBag {
   std::vector<std::shared_ptr<ZB装备信息info>> wornBefore_;
   bool recyclePending_ = false;
   std::map<std::string, int> beforeRecycle_;  // id -> item level, before the recycle tap
-  AutoplayMouse mouse_;
+  AutoplayFinger finger_{3};  // the thumb and the button finger are 0 and 1
 };

@@ -3,20 +3,25 @@
 #include <cmath>
 #include <limits>
 
+#include "combat/MoveJoystick.h"
 #include "combat/PlayerManger.h"
-#include "content/StageLayout.h"
 #include "combat/RangeAttack.h"
 #include "combat/ZDManger.h"
-#include "core/EventCenter.h"
+#include "content/StageLayout.h"
 #include "enemies/Agent.h"
 #include "enemies/EnemyController.h"
+#include "enemies/PanelStageSelect.h"
 #include "enemies/RVOManager.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "enemies/PanelStageSelect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIRect.h"
 #include "ui/UIManager.h"
 #include "world/PanelMapSwitch.h"
+#include "world/PanelZMB.h"
 
 namespace {
 constexpr float kFeelRadius = 5;      // enemies nearer than this push the bot away
@@ -30,6 +35,8 @@ constexpr float kStuckDistance = 0.15f;
 constexpr int kDetourFrames = 45;
 constexpr float kFallbackReach = 1.5f;
 constexpr float kPadReach = 0.35f;
+constexpr int kStickFinger = 0, kTapFinger = 1;  // the panels and the bag tap with a third and fourth
+constexpr float kStickReach = 80;                // how far the thumb pushes, reference pixels
 
 wl::Vec2 Perpendicular(wl::Vec2 v) { return {-v.y, v.x}; }
 }  // namespace
@@ -44,42 +51,72 @@ void AutoplayBot::Feed() {
   if (stage_ != wl::SceneManager::ActiveSceneName()) EnterStage();
   wl::Vec2 pad;
   const bool onErrand = ErrandPad(pad);
+  if (tapHeld_) {
+    wl::Input::FeedTouch(kTapFinger, wl::TouchPhase::Ended, tapAt_);
+    tapHeld_ = false;
+  }
   if (panels_.Feed(errand_) || wl::Time::timeScale() == 0) return;
   bag_.Feed();  // taps the bag, the hero fights on meanwhile
   if (!player_) player_ = wl::GameObject::FindWithTag("Player");
   if (!player_) return;
-  auto& events = EventCenter事件监听::GetInstance();
   if (onErrand) {
     const wl::Vec2 at = player_->transform().position().xy();
     // Close enough: stand still on the pad while its bar fills.
     const wl::Vec2 want = wl::Vec2::Distance(at, pad) < kPadReach ? wl::Vec2{} : Unstick(at, (pad - at).Normalized());
-    if (!(want == sent_)) events.EventTrigger事件触发<wl::Vec2>(EventName::PlayerMove_by移动摇杆移动方法, want);
-    sent_ = want;
+    Steer(want);
     return;
   }
   if (standsStill_ && frame_ % kStandEveryFrames >= kStandEveryFrames - kStandFrames) {
-    if (!(sent_ == wl::Vec2{})) events.EventTrigger事件触发<wl::Vec2>(EventName::PlayerMove_by移动摇杆移动方法, wl::Vec2{});
-    sent_ = {};
+    Steer({});
     return;
   }
   const wl::Vec2 at = player_->transform().position().xy();
   const Surroundings s = Look(at);
   wl::Vec2 want = Unstick(at, (Choose(at, s) + KeepOffBorder(at)).Normalized());
 
-  if (!(want == sent_)) {
-    events.EventTrigger事件触发<wl::Vec2>(EventName::PlayerMove_by移动摇杆移动方法, want);
-    sent_ = want;
-  }
+  Steer(want);
   const bool crowded =
       s.crowding >= kCrowdedAt || (s.anyEnemy && HealthFraction() < kFleeHealth && s.nearestDistance < kCrowdRadius);
   if (crowded && frame_ - lastDash_ >= kDashGapFrames) {
-    events.EventTrigger事件触发<>(EventName::玩家点击冲刺按钮);
+    Tap("Dash");
     lastDash_ = frame_;
   }
-  if (frame_ >= nextJump_) {
-    events.EventTrigger事件触发<>(EventName::玩家点击跳跃按钮);
+  if (frame_ >= nextJump_ && !tapHeld_) {
+    Tap("Jump");
     nextJump_ = frame_ + rng_.Range(180, 420);
   }
+}
+
+void AutoplayBot::Steer(wl::Vec2 want) {
+  if (want == wl::Vec2{}) {
+    if (steering_) wl::Input::FeedTouch(kStickFinger, wl::TouchPhase::Ended, stickCentre_);
+    steering_ = false;
+    return;
+  }
+  if (!steering_) {
+    auto* hud = UIManager::GetInstance().GetPanel得到面板<PanelZMB>();
+    auto* stick = hud ? hud->gameObject().GetComponentInChildren<摇杆控制移动方向>() : nullptr;
+    auto* ring = stick && stick->YGbk摇杆外圆 ? stick->YGbk摇杆外圆->GetComponent<wl::UIRect>() : nullptr;
+    if (!ring) return;
+    const wl::Rect r = ring->screenRect();
+    stickCentre_ = {r.x + r.w / 2, r.y + r.h / 2};
+    wl::Input::FeedTouch(kStickFinger, wl::TouchPhase::Began, stickCentre_);
+    steering_ = true;
+    return;  // the drag starts on the next frame, as a thumb's does
+  }
+  const float reach = kStickReach * static_cast<float>(wl::Screen::height()) / 1080;
+  wl::Input::FeedTouch(kStickFinger, wl::TouchPhase::Moved, stickCentre_ + want * reach);
+}
+
+void AutoplayBot::Tap(const char* button) {
+  auto* hud = UIManager::GetInstance().GetPanel得到面板<PanelZMB>();
+  auto* b = hud ? hud->GetControlUIZJ组件<wl::Button>(button) : nullptr;
+  auto* rect = b ? b->GetComponent<wl::UIRect>() : nullptr;
+  if (!rect) return;
+  const wl::Rect r = rect->screenRect();
+  tapAt_ = {r.x + r.w / 2, r.y + r.h / 2};
+  wl::Input::FeedTouch(kTapFinger, wl::TouchPhase::Began, tapAt_);
+  tapHeld_ = true;
 }
 
 void AutoplayBot::EnterStage() {

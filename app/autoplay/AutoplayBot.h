@@ -50,6 +50,11 @@ class AutoplayBot {
   static constexpr float kSwitchAtSeconds = 450;
   static constexpr float kErrandPatience = 90;  // seconds of trying before it gives up for now
 
+  // The hand on the HUD: the thumb on the move joystick follows `want` (zero lifts it); a tap
+  // presses a HUD button now and lets go on the next frame.
+  void Steer(wl::Vec2 want);
+  void Tap(const char* button);
+
   wl::Rng rng_;
   bool standsStill_ = false;
   wl::Vec2 walkHalf_;
@@ -63,7 +68,10 @@ class AutoplayBot {
   float nextSwitch_ = kSwitchAtSeconds;  // once taken, never again
   wl::Ref<wl::GameObject> player_;
   int frame_ = 0;
-  wl::Vec2 sent_{1e9f, 1e9f};  // the joystick vector last sent
+  bool steering_ = false;  // the thumb is on the joystick
+  wl::Vec2 stickCentre_;   // where it went down, screen pixels
+  bool tapHeld_ = false;
+  wl::Vec2 tapAt_;
   wl::Vec2 waypoint_;
   float circleSign_ = 1;
   int nextCircleFlip_ = 0;

@@ -8,8 +8,10 @@
 #include "platform/PanelAdvert.h"
 #include "skills/CellSJ.h"
 #include "skills/PanelWJ.h"
+#include "ui/Guide.h"
 #include "ui/UIManager.h"
 #include "world/PanelMapSwitch.h"
+#include "world/PanelZMB.h"
 
 namespace {
 constexpr int kSettleFrames = 10;  // a new panel binds its buttons when it starts
@@ -76,8 +78,12 @@ std::vector<std::string> AutoplayPanels::ButtonsFor(const std::string& panelName
 }
 
 bool AutoplayPanels::Feed(AutoplayErrand errand) {
-  if (mouse_.Release()) return true;
+  if (finger_.Release()) return true;
   auto& ui = UIManager::GetInstance();
+  // The tutorial of a new character: skipped, as a player who knows the game would.
+  if (auto* hud = ui.GetPanel得到面板<PanelZMB>())
+    if (auto* guide = hud->gameObject().GetComponentInChildren<Guide>())
+      if (finger_.Press(FindActive(&guide->gameObject(), "Btn跳过"))) return true;
   // While a video plays it covers everything; wait for it to end.
   if (BaseUI基类* advert = ui.GetPanel得到面板<PanelAdvert激励视频面板>(); advert && advert->gameObject().activeInHierarchy())
     return false;
@@ -91,15 +97,15 @@ bool AutoplayPanels::Feed(AutoplayErrand errand) {
     Seen s = seen_[name];
     if (++s.frames == 1 && name == "PanelSW死亡提示面板") ++deathScreens_;
     const int settle = name == "PanelSW死亡提示面板" ? kDeathScreenSettleFrames : kSettleFrames;
-    if (s.frames >= settle && s.frames - s.lastPress >= kRetryFrames && !mouse_.pending()) {
+    if (s.frames >= settle && s.frames - s.lastPress >= kRetryFrames && !finger_.pending()) {
       const std::string& button = buttons[std::min<size_t>(s.presses, buttons.size() - 1)];
       s.lastPress = s.frames;
       wl::GameObject* target = button == "btn选择" ? CheapestAffordableCard(panel) : FindActive(&panel->gameObject(), button);
       if (!target && button == "btn选择") target = FindActive(&panel->gameObject(), buttons.back());
-      if (mouse_.Press(target)) ++s.presses;  // a button not shown yet is tried again next time
+      if (finger_.Press(target)) ++s.presses;  // a button not shown yet is tried again next time
     }
     stillOpen[name] = s;
   }
   seen_ = std::move(stillOpen);
-  return mouse_.pending();
+  return finger_.pending();
 }

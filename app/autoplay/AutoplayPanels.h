@@ -3,14 +3,14 @@
 // the cheapest card of the level-up choice that the merit reaches (or closes it), revives
 // through the advert on its first death and starts anew on later ones, and on the stage
 // choice and the map switch does what its errand asks (raise the level, go to another stage)
-// or leaves things as they are. It taps with the mouse, a press on one frame and the release
-// on the next, so the buttons see what a player's tap gives them; a button not on screen yet
+// or leaves things as they are. It taps with a finger, a press on one frame and the lift on
+// the next, so the buttons see what a player's tap gives them; a button not on screen yet
 // is tried again later.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/autoplay/AutoplayMouse.h"
+#include "app/autoplay/AutoplayFinger.h"
 
 // Why the bot walked onto a pad.
 enum class AutoplayErrand { None, RaiseLevel, SwitchMap };
@@ -30,6 +30,6 @@ class AutoplayPanels {
   std::vector<std::string> ButtonsFor(const std::string& panelName, AutoplayErrand errand) const;
 
   std::map<std::string, Seen> seen_;
-  AutoplayMouse mouse_;
+  AutoplayFinger finger_{2};  // the thumb and the button finger are 0 and 1
   int deathScreens_ = 0;  // death screens seen so far
 };

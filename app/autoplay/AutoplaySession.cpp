@@ -11,7 +11,7 @@
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplaySkills.h"
 #include "app/autoplay/AutoplayStats.h"
-#include "combat/SkillLedger.h"
+#include "app/autoplay/FreshRun.h"
 #include "content/GameFeel.h"
 #include "content/StageLayout.h"
 #include "core/EventCenter.h"
@@ -32,64 +32,6 @@
 #include "skills/SkillManager.h"
 #include "ui/UIManager.h"
 #include "world/SceneServices.h"
-
-namespace {
-
-// A new, empty save folder, so the run starts a new character and leaves no trace. When none
-// can be made, error says why and the data folder stays as it was: the run must not play on
-// the player's own saves.
-class TemporarySaveFolder {
- public:
-  TemporarySaveFolder() {
-    std::error_code ec;
-    const auto temp = std::filesystem::temp_directory_path(ec);
-    if (ec) {
-      error_ = "no temporary folder for the autoplay saves (" + ec.message() + ")";
-      return;
-    }
-    std::string pattern = (temp / "wulin-autoplay-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      error_ = "cannot make a temporary folder for the autoplay saves in " + temp.string();
-      return;
-    }
-    path_ = pattern;
-    wl::Device::SetPersistentDataPath(path_);
-  }
-  const std::string& error() const { return error_; }
-  ~TemporarySaveFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TemporarySaveFolder(const TemporarySaveFolder&) = delete;
-  TemporarySaveFolder& operator=(const TemporarySaveFolder&) = delete;
-
- private:
-  std::string path_;
-  std::string error_;
-};
-
-// Whatever an earlier scene or run left in the process-wide services, as a scene switch
-// clears it, plus the crowd simulator and the seeded generator.
-void StartFromNothing(uint64_t seed) {
-  wl::Engine::Get().Reset();
-  ClearSceneServices();
-  RVO::RVO动态避障器管理器Mgr::Instance().Clear();
-  GameDateMgr玩家数据管理::GetInstance().is等待玩完成家天赋选取 = false;
-  wl::Input::Reset();
-  wl::Random::Seed(seed);
-  SkillManager技能触发管理器::GetInstance().Reset重新开始();
-  SkillLedger技能战绩::Clear();
-}
-
-class SilentConsole {
- public:
-  SilentConsole() { wl::Log::SetConsoleEnabled(false); }
-  ~SilentConsole() { wl::Log::SetConsoleEnabled(true); }
-  SilentConsole(const SilentConsole&) = delete;
-  SilentConsole& operator=(const SilentConsole&) = delete;
-};
-
-}  // namespace
 
 EnemyMgr生成管理器* ApplySpawnerTarget(int enemies, bool fill) {
   auto* spawner = EnemyMgr生成管理器::GetInstance();
@@ -154,18 +96,13 @@ AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_p
   } else {
     error = "the stage " + options.stage + " could not be loaded";
   }
-  AutoplaySummary summary = stats.Summary();
-  for (const auto& name : options.skills) summary.skills["Skill" + name];
-  for (const auto& [name, record] : SkillLedger技能战绩::Records()) summary.skills[name] = record;
+  AutoplaySummary summary = stats.Summary(options.stage, options.seed, played);
+  for (const auto& name : options.skills) summary.skills.try_emplace("Skill" + name);
   summary.itemsWorn = bot.bag().itemsWorn;
   summary.itemsRecycled = bot.bag().itemsRecycled;
   summary.recycleExperience = bot.bag().recycleExperience;
   summary.skillBooksInUse = AutoplayBag::BooksInUse();
-  summary.stage = options.stage;
-  summary.seed = options.seed;
-  summary.frames = played;
   summary.error = std::move(error);
-  summary.gameSeconds = wl::Time::timeAsDouble();
   engine.SetBackend(std::make_unique<wl::HeadlessBackend>());
   GameFeel::enabled = true;
   return summary;

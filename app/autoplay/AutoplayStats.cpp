@@ -4,6 +4,9 @@
 
 #include <sys/resource.h>
 
+#include "combat/PlayerManger.h"
+#include "combat/SkillLedger.h"
+#include "combat/Player_.h"
 #include "core/EventCenter.h"
 #include "data/EnemyInfo.h"
 #include "data/GameDateMgr.h"
@@ -12,7 +15,9 @@
 #include "enemies/RVOManager.h"
 #include "core/PoolMgr.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/World.h"
+#include "platform/MusicManger.h"
 #include "skills/CellSJ.h"
 #include "skills/PanelWJ.h"
 #include "ui/UIManager.h"
@@ -29,6 +34,7 @@ double PeakRssMb() {
 AutoplayStats::AutoplayStats()
     : experienceListener_([this](float amount) { OnExperience(amount); }),
       boughtListener_([this](std::shared_ptr<Jninfo玩家成长技能信息> skill) { OnSkillBought(skill); }) {
+  soundsAtStart_ = MusicManger::已播放音效数;
   logSink_ = wl::Log::AddSink([this](const wl::LogLine& line) {
     if (line.level == wl::LogLevel::Error) ++errorLines_;
   });
@@ -49,6 +55,8 @@ void AutoplayStats::AfterFrame(double logicMs, double renderMs) {
   ReadSave();
   WatchLevelUpPanel();
   CountLiveObjects();
+  WatchHero();
+  WatchPanels();
 }
 
 // A switch tears the old stage down a frame or more before the next one is built; the count
@@ -56,6 +64,35 @@ void AutoplayStats::AfterFrame(double logicMs, double renderMs) {
 void AutoplayStats::CountLiveObjects() {
   if (MapManger::当前加载()) return;
   liveBeforeSwitch_ = static_cast<int>(wl::World::Get().LiveObjectCount());
+}
+
+// Walking is what the body covered while the clock ran; a jump uses one of the chained jumps
+// left; a dash is the start of one.
+void AutoplayStats::WatchHero() {
+  auto* player = PlayerManger::GetInstance();
+  Player_显示控制器* hero = player ? player->Player_显示控制器.get() : nullptr;
+  if (!hero) {
+    heroSeen_ = false;
+    return;
+  }
+  const wl::Vec3 at = hero->transform().position();
+  // A stage switch puts the hero back at the origin; that is no walk.
+  if (heroSeen_ && wl::Time::deltaTime() > 0 && !MapManger::当前加载()) distance_ += wl::Vec3::Distance(at, heroAt_);
+  if (heroSeen_ && hero->jumpNum几段跳 < jumpsLeft_) jumps_ += jumpsLeft_ - hero->jumpNum几段跳;
+  if (hero->is冲刺中 && !dashing_) ++dashes_;
+  heroAt_ = at;
+  jumpsLeft_ = hero->jumpNum几段跳;
+  dashing_ = hero->is冲刺中;
+  heroSeen_ = true;
+}
+
+void AutoplayStats::WatchPanels() {
+  std::set<std::string> open;
+  for (const auto& [key, panel] : UIManager::GetInstance().Panel_Dic)
+    if (panel && panel->gameObject().activeInHierarchy()) open.insert(key.substr(key.rfind('/') + 1));
+  for (const std::string& name : open)
+    if (!openPanels_.contains(name)) ++panelsOpenedByName_[name];
+  openPanels_ = std::move(open);
 }
 
 // A scene switch drops every subscription; subscribe again in each new stage.
@@ -156,8 +193,13 @@ int AutoplayStats::PoolSceneMismatches() {
   return n;
 }
 
-AutoplaySummary AutoplayStats::Summary() const {
+AutoplaySummary AutoplayStats::Summary(const std::string& stage, uint64_t seed, uint64_t frames) const {
   AutoplaySummary s;
+  s.stage = stage;
+  s.seed = seed;
+  s.frames = frames;
+  s.gameSeconds = wl::Time::timeAsDouble();
+  for (const auto& [name, record] : SkillLedger技能战绩::Records()) s.skills[name] = record;
   s.poolSceneMismatches = PoolSceneMismatches();
   s.liveObjects = static_cast<int>(wl::World::Get().LiveObjectCount());
   s.killsByType = kills_;
@@ -178,6 +220,12 @@ AutoplaySummary AutoplayStats::Summary() const {
   s.meritSpent = meritSpent_;
   s.levelUpPanelsOpened = panelsOpened_;
   s.levelUpPanelsClosed = panelsClosed_;
+  s.distanceWalked = distance_;
+  s.jumps = jumps_;
+  s.dashes = dashes_;
+  s.panelsOpened = panelsOpenedByName_;
+  s.soundsPlayed = MusicManger::已播放音效数 - soundsAtStart_;
+  s.loginPassed = panelsOpenedByName_.contains("PanelZMB");
   s.frameMs = {frameMs_.MeanMs(), frameMs_.PercentileMs(0.99)};
   s.renderMs = {renderMs_.MeanMs(), renderMs_.PercentileMs(0.99)};
   s.peakRssMb = PeakRssMb();

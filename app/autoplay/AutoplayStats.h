@@ -2,8 +2,10 @@
 // Counts what happens during an autoplay run without touching the game: a log sink for error
 // lines, a listener on the experience award (every collected orb raises it), and after each
 // frame a look at the crowd manager (kills, enemies alive, a new one for each stage switch with
-// the live objects around it), the save (level, merit, deaths, revives, restarts),
-// the bag (equipment picked up) and the level-up choice (opened, closed, skills bought).
+// the live objects around it), the save (level, merit, deaths, revives, restarts), the bag
+// (equipment picked up), the level-up choice (opened, closed, skills bought), the hero
+// (distance walked, jumps, dashes), the open panels and the sounds played.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +14,7 @@
 #include "app/autoplay/AutoplaySummary.h"
 #include "app/autoplay/FrameTimeHistogram.h"
 #include "core/Action.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 class BaseUI基类;
@@ -27,8 +30,8 @@ class AutoplayStats {
 
   // After every frame, with the milliseconds the game logic and the drawing took in it.
   void AfterFrame(double logicMs, double renderMs);
-  // Everything but the stage, seed and clock, which the run fills in.
-  AutoplaySummary Summary() const;
+  // The run's summary: what was counted, with the run's stage, seed and frames and the clock.
+  AutoplaySummary Summary(const std::string& stage, uint64_t seed, uint64_t frames) const;
 
  private:
   void ListenWhileSceneLives();
@@ -38,6 +41,8 @@ class AutoplayStats {
   void OnExperience(float amount);
   void OnSkillBought(const std::shared_ptr<Jninfo玩家成长技能信息>& skill);
   void WatchLevelUpPanel();
+  void WatchHero();
+  void WatchPanels();
   static int PoolSceneMismatches();
 
   int logSink_ = -1;
@@ -72,4 +77,14 @@ class AutoplayStats {
   double merit_ = 0;
   FrameTimeHistogram frameMs_;
   FrameTimeHistogram renderMs_;
+  double distance_ = 0;
+  bool heroSeen_ = false;
+  wl::Vec3 heroAt_;
+  int jumps_ = 0;
+  int jumpsLeft_ = 0;
+  int dashes_ = 0;
+  bool dashing_ = false;
+  std::set<std::string> openPanels_;
+  std::map<std::string, int> panelsOpenedByName_;
+  uint64_t soundsAtStart_ = 0;
 };

@@ -49,6 +49,12 @@ std::string AutoplaySummary::ToJson(bool withTimings) const {
   j["items_recycled"] = itemsRecycled;
   j["recycle_experience"] = Rounded(recycleExperience, 100);
   j["skill_books_in_use"] = skillBooksInUse;
+  j["distance_walked"] = Rounded(distanceWalked, 100);
+  j["jumps"] = jumps;
+  j["dashes"] = dashes;
+  j["panels_opened"] = panelsOpened;
+  j["sounds_played"] = soundsPlayed;
+  j["login_passed"] = loginPassed;
   j["pool_scene_mismatches"] = poolSceneMismatches;
   j["live_objects"] = liveObjects;
   nlohmann::ordered_json skillsJson = nlohmann::ordered_json::object();

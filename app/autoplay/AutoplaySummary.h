@@ -42,6 +42,12 @@ struct AutoplaySummary {
   int itemsRecycled = 0;          // bag items recycled into experience
   double recycleExperience = 0;   // the experience those brought
   int skillBooksInUse = 0;        // at the end
+  double distanceWalked = 0;        // world units the hero moved while the game ran
+  int jumps = 0;
+  int dashes = 0;
+  std::map<std::string, int> panelsOpened;  // by panel type name, each time one comes up
+  uint64_t soundsPlayed = 0;                // sound effects played
+  bool loginPassed = false;                 // the player entered from the login panel (the HUD came up)
   int poolSceneMismatches = 0;  // 0 when every enemy in play is the crowd's and no idle object is in play
   int liveObjects = 0;          // scene objects at the end, pooled ones included
   // By skill class name: fires, damage dealt, heals, enemies put under a status, effect objects

@@ -1,6 +1,8 @@
 #pragma once
-// Polled input state: keys, axes, mouse, touches and a game controller's left stick.
-// The backend calls BeginFrame() once per frame, then feeds the events of that frame.
+// Polled input state: keys, axes, mouse, touches and a game controller's sticks and buttons.
+// The backend calls BeginFrame() once per frame, then feeds the events of that frame. Every fed
+// event also goes to the feed observer, so a session can be recorded and fed again later.
+#include <functional>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -18,6 +20,20 @@ enum class Key {
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// A game controller's buttons, named by their place on the pad (A is the bottom face button).
+enum class PadButton { A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DPadUp, DPadDown, DPadLeft, DPadRight, Count };
+
+// One fed event, as the observer sees it.
+struct InputEvent {
+  enum class Kind { Key, MouseMove, MouseButton, Scroll, Touch, PadAxis, PadButton };
+  Kind kind = Kind::Key;
+  int code = 0;       // key, mouse button, finger id, axis or pad button
+  bool down = false;  // keys and buttons
+  float value = 0;    // scroll notches, axis deflection
+  Vec2 position;      // mouse and touches, screen pixels
+  TouchPhase phase = TouchPhase::Began;
+};
 
 struct Touch {
   int fingerId = 0;
@@ -46,6 +62,12 @@ class Input {
   static float mouseScrollDelta();
   static bool mousePresent();
 
+  // Controller sticks after the dead zone (-1..1, y up); 0 left, 1 right.
+  static Vec2 stick(int index);
+  static bool GetPadButton(PadButton button);
+  static bool GetPadButtonDown(PadButton button);
+  static bool GetPadButtonUp(PadButton button);
+
   static int touchCount();
   static Touch GetTouch(int index);
 
@@ -56,8 +78,14 @@ class Input {
   static void FeedMouseButton(int button, bool down);
   static void FeedScroll(float delta);
   static void FeedTouch(int fingerId, TouchPhase phase, Vec2 position);
-  static void FeedControllerAxis(int axis /*0 x, 1 y*/, float value /*-1..1, y up*/);
+  // Axes 0, 1: left stick x, y; 2, 3: right stick x, y.
+  static void FeedControllerAxis(int axis, float value /*-1..1, y up*/);
+  static void FeedPadButton(PadButton button, bool down);
+  static void Feed(const InputEvent& event);
   static void Reset();
+
+  // Sees every fed event; one observer at a time (none to stop).
+  static void SetFeedObserver(std::function<void(const InputEvent&)> observer);
 
   // Stick deflection below this reads as 0, so a worn stick does not drift the player.
   static constexpr float kStickDeadZone = 0.25f;

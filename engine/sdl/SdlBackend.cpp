@@ -115,16 +115,23 @@ struct SdlBackend::Impl {
         if (controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) == e.cdevice.which) {
           SDL_GameControllerClose(controller);
           controller = nullptr;
-          Input::FeedControllerAxis(0, 0);
-          Input::FeedControllerAxis(1, 0);
+          for (int axis = 0; axis < 4; ++axis) Input::FeedControllerAxis(axis, 0);
+          for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) Input::FeedPadButton(static_cast<PadButton>(b), false);
         }
         break;
       case SDL_CONTROLLERAXISMOTION: {
         const float v = static_cast<float>(e.caxis.value) / 32767.0f;
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Input::FeedControllerAxis(0, v);
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Input::FeedControllerAxis(1, -v);  // SDL's y points down
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) Input::FeedControllerAxis(2, v);
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) Input::FeedControllerAxis(3, -v);
         break;
       }
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (auto button = PadButtonFromSdl(e.cbutton.button))
+          Input::FeedPadButton(*button, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
       default: break;
     }
   }

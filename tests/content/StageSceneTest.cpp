@@ -31,6 +31,7 @@
 #include "tests/support/game/GameTest.h"
 #include "ui/UIManager.h"
 #include "world/CameraManger.h"
+#include "world/MapManger.h"
 #include "world/MiniMapCameraManger.h"
 #include "world/StageDepthSort.h"
 
@@ -146,6 +147,7 @@ TEST_P(StageSceneTest, TheHeroAndTheObstaclesSortByTheirFeet) {
   ASSERT_NE(player, nullptr);
   player->transform().SetPosition({1, 2.5f, 0});
   Step();
+  MapManger::GetInstance()->Change隐藏自身(1);  // the map shows once the player enters
   EXPECT_FLOAT_EQ(player->transform().position().z, DepthOfFoot(player->transform().position().y));
   EXPECT_GT(player->transform().position().z, 0);
 

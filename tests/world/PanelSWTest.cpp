@@ -106,6 +106,7 @@ TEST_F(PanelSWTest, ARestartDeletesTheCharacterKeepsThePermanentRecordAndBeginsA
   EXPECT_FALSE(p.is玩家死亡_状态);
   EXPECT_EQ(p.HP_for_技能加成属性, 15 + deathsBefore + 1) << "each death for good is bonus health";
   EXPECT_TRUE(SaveFileExists<Playerinfo>());
+  Enter();
   EXPECT_EQ(wl::Time::timeScale(), 1);
 }
 

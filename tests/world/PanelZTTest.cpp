@@ -151,6 +151,7 @@ TEST_F(PanelZTTest, TheCharacterGoesOnlyOnTheThirdPress) {
   Step(5);
   EXPECT_EQ(wl::SceneManager::ActiveSceneName(), "S1003");
   EXPECT_EQ(Data().Playerinfo().Lv_, 1);
+  Enter();
   EXPECT_EQ(wl::Time::timeScale(), 1);
 }
 

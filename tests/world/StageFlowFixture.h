@@ -21,6 +21,7 @@
 #include "tests/platform/PlatformFixture.h"
 #include "tests/platform/ScriptedVideo.h"
 #include "ui/UIManager.h"
+#include "world/PanelDL.h"
 
 namespace world_test {
 
@@ -42,6 +43,14 @@ class StageFlowFixture : public platform_test::PlatformFixture {
     ads.Addaction添加触发事件 = Action<>{};
     ASSERT_TRUE(wl::SceneManager::LoadScene("S1003"));
     Step(3);
+    Enter();
+  }
+  // In through the login panel, which holds the game still until then.
+  void Enter() {
+    auto* login = UIManager::GetInstance().GetPanel得到面板<PanelDL登录面板>();
+    ASSERT_NE(login, nullptr);
+    Tap(*login->GetControlUIZJ组件<wl::Button>("Btn登录按钮"));
+    Step(2);
   }
   void TearDown() override {
     AdMgr广告加载管理器::GetInstance().SetService(std::make_unique<StandInRewardedVideo替身激励视频服务>());

@@ -27,6 +27,7 @@
 #include "engine/Time.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/UIManager.h"
+#include "world/PanelZMB.h"
 
 namespace {
 
@@ -69,7 +70,9 @@ TEST_F(AutoplayBotTest, AnswersTheLevelUpChoiceSoPlayGoesOn) {
   AutoplayPanels panels;
   Drive([&panels] { panels.Feed(); });
   ASSERT_TRUE(wl::SceneManager::LoadScene("S1003"));
-  Step(5);
+  Step(20);  // the game stands still until the bot has entered from the login panel
+  ASSERT_NE(UIManager::GetInstance().GetPanel得到面板<PanelZMB>(), nullptr);
+  ASSERT_EQ(wl::Time::timeScale(), 1);
   auto& save = GameDateMgr玩家数据管理::GetInstance();
   save.GetChangeJYZ奖励玩家经验值(100);  // exactly one level
   Step(10);

@@ -1,5 +1,5 @@
 // Short effects: a woodblock click, a blade whoosh, a bowstring twang, a
-// casting shimmer and a rising level-up arpeggio.
+// casting shimmer, a rising level-up arpeggio and a two-note pickup chime.
 #include "audio/SoundEffects.h"
 
 #include <cmath>
@@ -95,6 +95,16 @@ Wave levelUpSound() {
     }
     fadeEdges(w, 0.001f, 0.2f);
     normalize(w, 0.8f);
+    return w;
+}
+
+Wave pickupSound() {
+    Wave w = silence(0.32f);
+    // A fifth upward, quick and bright, so it reads under the fight.
+    addPluck(w, 0.0f, Pluck{1318.5f, 0.3f, 0.12f, 0.7f, 0.0f});
+    addPluck(w, 0.06f, Pluck{1975.5f, 0.3f, 0.18f, 0.7f, 0.0f});
+    fadeEdges(w, 0.001f, 0.05f);
+    normalize(w, 0.7f);
     return w;
 }
 

@@ -9,6 +9,7 @@ Wave swingSound();
 Wave bowSound();
 Wave castSound();
 Wave levelUpSound();
+Wave pickupSound();
 // Loops seamlessly: the last sample runs straight into the first.
 Wave backgroundMusic();
 constexpr float kMusicSeconds = 32.0f;

@@ -14,6 +14,7 @@ void addSounds(Catalog& catalog) {
     catalog.addSound(ResourcePaths::kSfx武器音效, swingSound);
     catalog.addSound(ResourcePaths::kSfx弓箭音效, bowSound);
     catalog.addSound(ResourcePaths::kSfx施法音效, castSound);
+    catalog.addSound(ResourcePaths::kSfx拾取音效, pickupSound);
 }
 
 }  // namespace assetgen
