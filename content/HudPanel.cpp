@@ -2,7 +2,7 @@
 // tall tablet keep the corners filled and the middle free: health, experience, level and the
 // worn items top left; the wave bar top centre; count, merit and the menu buttons down the
 // right under the minimap; the move joystick bottom left; the attack joystick with jump and
-// dash bottom right.
+// dash bottom right, above the skill toolbar along the bottom edge.
 #include "content/HudPanel.h"
 
 #include <string>
@@ -98,25 +98,25 @@ void TopLeft(GameObject* root) {
   Plate("LvBack", c, {110, -212}, {150, 44});
   Words("LvText", c, {110, -212}, {150, 44}, "lv:1", 32, kGold, TextAlignment::MiddleCenter);
 
-  kit::Bar("HPtiao", c, {500, -72}, {560, 44}, rp::kBar血条, kCinnabar, 1);
-  Words("HPtext", c, {500, -72}, {540, 44}, "", 30, kPaper, TextAlignment::MiddleCenter);
-  kit::Bar("JYtiao经验条", c, {500, -122}, {560, 22}, rp::kBar经验条, Color::FromHex("#4FA3E0"), 0);
+  kit::Bar("HPtiao", c, {450, -72}, {460, 44}, rp::kBar血条, kCinnabar, 1);
+  Words("HPtext", c, {450, -72}, {440, 44}, "", 30, kPaper, TextAlignment::MiddleCenter);
+  kit::Bar("JYtiao经验条", c, {450, -122}, {460, 22}, rp::kBar经验条, Color::FromHex("#4FA3E0"), 0);
 
-  UIRect* mini = kit::Node("MiniCell容器", c, {500, -186}, {560, 76});
+  UIRect* mini = kit::Node("MiniCell容器", c, {450, -186}, {460, 76});
   kit::Paint(&mini->gameObject(), "", Color::clear)->raycastTarget = false;
   auto* grid = mini->gameObject().AddComponent<GridLayout>();
   grid->cellSize = {68, 68};
   grid->spacing = {8, 8};
 
-  UIRect* buffs = kit::Node("ShowBuff显示", c, {500, -250}, {560, 50});
+  UIRect* buffs = kit::Node("ShowBuff显示", c, {450, -250}, {460, 50});
   kit::Paint(&buffs->gameObject(), "", Color::clear)->raycastTarget = false;
 }
 
 void TopCentre(GameObject* root) {
   GameObject* c = Corner("上中", root, {0.5f, 1});
-  kit::Bar("刷怪进度条", c, {0, -46}, {520, 26}, rp::kBar波次条, kGold, 0);
-  Plate("关卡进度底", c, {0, -88}, {200, 44});
-  Words("关卡进度条Text", c, {0, -88}, {200, 44}, "1-1", 32, kGold, TextAlignment::MiddleCenter);
+  kit::Bar("刷怪进度条", c, {60, -46}, {400, 26}, rp::kBar波次条, kGold, 0);
+  Plate("关卡进度底", c, {60, -88}, {200, 44});
+  Words("关卡进度条Text", c, {60, -88}, {200, 44}, "1-1", 32, kGold, TextAlignment::MiddleCenter);
 }
 
 // Under the minimap, which covers the top right quarter of the screen's height and a fifth of
@@ -142,8 +142,8 @@ void BottomLeft(GameObject* root) {
 void BottomRight(GameObject* root) {
   GameObject* c = Corner("右下", root, {1, 0});
   Joystick<摇杆控制攻击方向>(c, {-290, 280}, {580, 560}, "1");
-  RoundButton("Dash", c, {-690, 330}, 140, rp::kIcon冲刺, "冲刺", "DashCdIcon");
-  RoundButton("Jump", c, {-690, 140}, 140, rp::kIcon跳跃, "跳跃", "JumpCdIcon");
+  RoundButton("Dash", c, {-680, 470}, 140, rp::kIcon冲刺, "冲刺", "DashCdIcon");
+  RoundButton("Jump", c, {-680, 280}, 140, rp::kIcon跳跃, "跳跃", "JumpCdIcon");
 }
 
 // The first start of a new character: the spotlight walks over the two joysticks and the jump

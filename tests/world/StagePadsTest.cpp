@@ -92,6 +92,7 @@ TEST_F(StagePadsTest, ThePortalOpensAndItsMapSwitchLoadsTheChosenStage) {
   for (int i = 0; i < 30 && wl::SceneManager::ActiveSceneName() != "S1002"; ++i) Step();
   EXPECT_EQ(wl::SceneManager::ActiveSceneName(), "S1002");
   Step(3);
+  Enter();  // the new stage's login panel holds the game until then
   EXPECT_EQ(wl::Time::timeScale(), 1);
   EXPECT_EQ(Fighter().transform().position().x, 0);
 }
