@@ -30,10 +30,14 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 void Guide::Awake() {
   if (!material) material = GetComponent<Spotlight聚光>();
-  if (index >= 0 && index < static_cast<int>(targets.size()) && targets[index]) MaskGuide(*targets[index]);
 }
 
-void Guide::Start() { MessageCenter::Instance().AddListerner(1, {this, &Guide::收到消息}); }
+// The first target is lit once the overlay stands where it is drawn: a panel is placed on its
+// layer after it is made.
+void Guide::Start() {
+  if (index >= 0 && index < static_cast<int>(targets.size()) && targets[index]) MaskGuide(*targets[index]);
+  MessageCenter::Instance().AddListerner(1, {this, &Guide::收到消息});
+}
 
 void Guide::OnDestroy() { MessageCenter::Instance().dic[1].Remove({this, &Guide::收到消息}); }
 
