@@ -85,6 +85,7 @@ wl::GameObject* BuildEnemy(const std::string& name, const EnemyLook& look) {
   // in reach.
   wl::GameObject* reach = wl::GameObject::Create("攻击半径spr", root);
   reach->transform().SetLocalPosition({0, 0.22f, 0});
+  reach->SetLayer(kEnemyReachLayer);
   kit::Trigger(reach, 1);
   enemy->攻击半径spr = reach;
   enemy->Enemy攻击范围检测 = reach->AddComponent<Enemy攻击范围检测>();
@@ -104,6 +105,9 @@ wl::GameObject* BuildDeathSplash() {
 void RegisterEnemyPrefabs() {
   wl::Resources::RegisterTemplate(DeathSplash墨迹::kPath, BuildDeathSplash);
   wl::Physics2D::SetLayerName(kEnemyLayer, "Enemy");
+  wl::Physics2D::SetLayerName(kEnemyReachLayer, "EnemyReach");
+  wl::Physics2D::IgnoreLayerCollision(kEnemyReachLayer, kEnemyLayer);
+  wl::Physics2D::IgnoreLayerCollision(kEnemyReachLayer, kEnemyReachLayer);
   wl::Resources::RegisterTemplate(kEnemy普通预制体, [] {
     return BuildEnemy("Enemy普通", {1.0f, wl::Color::white, {0.12f, 0.1f, 0.08f, 1}});
   });

@@ -290,6 +290,7 @@ void DetectTriggers(PhysicsWorld& w) {
       ForEachNear(w, static_cast<int>(i), a.box, [&](int k) {
         const Entry& b = entries[k];
         if (b.trigger && static_cast<size_t>(k) < i) return;
+        if (w.ignore[a.layer] & (1u << b.layer)) return;
         if (a.body == b.body || !a.box.Overlaps(b.box) || !Overlap(a.shape, b.shape)) return;
         PairKey key = KeyOf(a.c, b.c);
         bool aFirst = a.c->instanceId() < b.c->instanceId();

@@ -30,7 +30,9 @@ class Physics2D {
   static std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = kAllLayers);
   static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, int layerMask = kAllLayers);
 
-  // Whether solid colliders on these two layers block each other (all do by default).
+  // Whether colliders on these two layers meet: solids block each other and a trigger reports
+  // the other (all meet by default). Keeping crowds of triggers apart keeps their pairs out of
+  // every step.
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
 
   // Layer names, for masks in content code.

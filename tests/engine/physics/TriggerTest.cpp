@@ -70,6 +70,25 @@ TEST_F(TriggerTest, TwoSolidCollidersNeverNotify) {
   EXPECT_TRUE(events.empty());
 }
 
+// Layers kept apart never pair, in either order of the two colliders; other layers still do.
+TEST_F(TriggerTest, IgnoredLayersDoNotReportTriggers) {
+  constexpr int kReach = 20, kBody = 21;
+  Physics2D::IgnoreLayerCollision(kReach, kBody);
+  auto* reach = Circle("reach", {0, 0}, 1, true);
+  reach->SetLayer(kReach);
+  auto* body = Circle("body", {0.5f, 0}, 0.5f, false);
+  body->SetLayer(kBody);
+  Circle("plain", {-1.2f, 0}, 0.5f, false);
+  Step();
+  EXPECT_EQ(events, (std::vector<std::string>{"reach+plain:Untagged", "plain+reach:Untagged"}));
+  EXPECT_EQ(Physics2D::ContactCount(), 1);
+  Physics2D::IgnoreLayerCollision(kReach, kBody, false);
+  events.clear();
+  Step();
+  EXPECT_EQ(events, (std::vector<std::string>{"reach+body:Untagged", "body+reach:Untagged"}));
+  EXPECT_EQ(Physics2D::ContactCount(), 2);
+}
+
 TEST_F(TriggerTest, LeaveIsSentWhenTheOtherSideGoesAway) {
   struct Case {
     const char* how;
