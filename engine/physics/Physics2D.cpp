@@ -195,14 +195,25 @@ void BuildGrid(PhysicsWorld& w, size_t n) {
       ys.push_back((b.min.y + b.max.y) * 0.5f);
     }
   Vec2 mid;
+  Vec2 lo, hi;
   if (!xs.empty()) {
+    const auto [xLo, xHi] = std::minmax_element(xs.begin(), xs.end());
+    const auto [yLo, yHi] = std::minmax_element(ys.begin(), ys.end());
+    lo = {*xLo, *yLo};
+    hi = {*xHi, *yHi};
     std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
     std::nth_element(ys.begin(), ys.begin() + ys.size() / 2, ys.end());
     mid = {xs[xs.size() / 2], ys[ys.size() / 2]};
   }
   g.cell = 2.0f;
-  g.cols = g.rows = kCells;
-  g.origin = mid - Vec2{kCells * g.cell * 0.5f, kCells * g.cell * 0.5f};
+  // As many cells as the colliders' centres span, at most kCells a side round the median; a
+  // small stage then clears and counts a few hundred cells, not the whole window.
+  const float half = kCells * g.cell * 0.5f;
+  const Vec2 from{std::max(lo.x, mid.x - half), std::max(lo.y, mid.y - half)};
+  const Vec2 to{std::min(hi.x, mid.x + half), std::min(hi.y, mid.y + half)};
+  g.cols = std::clamp(static_cast<int>((to.x - from.x) / g.cell) + 1, 1, kCells);
+  g.rows = std::clamp(static_cast<int>((to.y - from.y) / g.cell) + 1, 1, kCells);
+  g.origin = from;
   g.start.assign(static_cast<size_t>(g.cols) * g.rows + 1, 0);
   // Two passes over the cells each box covers: count, then place.
   auto eachCell = [&](auto&& visit) {
