@@ -45,24 +45,30 @@ void Guide::收到消息(const std::vector<std::any>&) { OnChangeGuid(); }
 
 void Guide::MaskGuide(wl::Image& target) {
   if (auto* through = GetComponent<EventPermeate>()) through->target = &target.gameObject();
+  lit_ = &target;
+  Aim();
   auto* root = GetComponent<wl::UIRect>();
-  auto* rect = target.GetComponent<wl::UIRect>();
-  if (!root || !rect || !material) return;
-  // Both in this overlay's units, from its centre (the overlay covers the canvas).
-  const wl::Rect screen = rect->screenRect();
-  wl::Vec2 a, b;
-  root->ScreenPointToLocalPoint({screen.x, screen.y}, nullptr, a);
-  root->ScreenPointToLocalPoint({screen.x + screen.w, screen.y + screen.h}, nullptr, b);
-  const wl::Vec2 centre = (a + b) * 0.5f;
-  material->_Center = centre;
-  diameter = (b - a).Magnitude() / 2;
+  if (!root || !material) return;
+  // The hole starts as wide as the screen and closes in.
   const wl::Rect r = root->rect();
   current = 0;
   for (wl::Vec2 corner : {wl::Vec2{r.x, r.y}, wl::Vec2{r.x + r.w, r.y}, wl::Vec2{r.x, r.y + r.h}, wl::Vec2{r.x + r.w, r.y + r.h}})
-    current = std::max(current, (corner - centre).Magnitude());
+    current = std::max(current, (corner - material->_Center).Magnitude());
   material->_Silder = current;
   yVelocity = 0;
   if (tipText) tipText->text = index < static_cast<int>(tips.size()) ? tips[index] : "";
+}
+
+// The lit control's centre and half its diagonal, in this overlay's units from its centre; taken
+// every frame, so the hole stays on the control while the layout settles or the window resizes.
+void Guide::Aim() {
+  auto* rect = lit_ ? lit_->GetComponent<wl::UIRect>() : nullptr;
+  if (!rect || !material) return;
+  const auto corners = rect->GetWorldCorners();
+  const wl::Vec3 a = transform().InverseTransformPoint(corners[0]);
+  const wl::Vec3 b = transform().InverseTransformPoint(corners[2]);
+  material->_Center = {(a.x + b.x) / 2, (a.y + b.y) / 2};
+  diameter = wl::Vec2{b.x - a.x, b.y - a.y}.Magnitude() / 2;
 }
 
 void Guide::Update() {
@@ -71,6 +77,7 @@ void Guide::Update() {
     return;
   }
   if (!material) return;
+  Aim();
   const float next = SmoothDamp(current, diameter, yVelocity, kSmoothTime, wl::Time::unscaledDeltaTime());
   if (next == current) return;
   current = next;

@@ -40,4 +40,7 @@ class Guide : public wl::Component {
 
  private:
   void 收到消息(const std::vector<std::any>& arguments);
+  void Aim();
+
+  wl::Ref<wl::Image> lit_;
 };
