@@ -11,6 +11,7 @@
 #include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Processors.h"
 
 namespace {
 RVO::RVO动态避障器管理器Mgr& Crowd() { return RVO::RVO动态避障器管理器Mgr::Instance(); }
@@ -27,6 +28,7 @@ void RVO动态避障测试Manager::Start() {
                    "[RVO] " + text);
   });
   sim.setTimeStep(kTimeStep);
+  sim.SetNumThreads(wl::AvailableProcessors());
   sim.setAgentDefaults(10, 10, 5, 5, 0.45f, 2, {0, 0});
   sim.processObstacles();
 }

@@ -1,11 +1,5 @@
 #include "enemies/RVO/PartitionThreads.h"
 
-#include <algorithm>
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
-
 namespace RVO {
 
 PartitionThreads::PartitionThreads(int threads) {
@@ -19,14 +13,6 @@ PartitionThreads::~PartitionThreads() {
   }
   wake_.notify_all();
   for (std::thread& t : helpers_) t.join();
-}
-
-int PartitionThreads::availableProcessors() {
-#if defined(__linux__)
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
-#endif
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 void PartitionThreads::work() {

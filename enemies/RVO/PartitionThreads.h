@@ -23,9 +23,6 @@ class PartitionThreads {
   // Runs task(0) .. task(tasks - 1), each once, and returns when all are done.
   void run(int tasks, const std::function<void(int)>& task);
 
-  // The processors this process may run on (its affinity mask), at least 1.
-  static int availableProcessors();
-
  private:
   void help();
   void work();

@@ -170,7 +170,7 @@ void RVO动态避障器管理器Mgr::layOutWorkers() {
 
 void RVO动态避障器管理器Mgr::startThreads() {
   const int wanted = std::min(static_cast<int>(workers_.size()),
-                              numThreads_ > 0 ? numThreads_ : PartitionThreads::availableProcessors());
+                              numThreads_ > 0 ? numThreads_ : platformWorkerCount());
   if (!threads_ || threads_->threads() != std::max(1, wanted)) threads_ = std::make_unique<PartitionThreads>(wanted);
 }
 

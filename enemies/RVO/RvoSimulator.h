@@ -106,7 +106,8 @@ class RVO动态避障器管理器Mgr {
   int GetNumWorkers() const;
   void SetNumWorkers(int numWorkers);  // <= 0: one per hardware thread; partitions are redone next step
   // Threads the partitions run on, the caller included; the outcome is the same with any count.
-  // <= 0: one per processor this process may use. Never more than the partitions.
+  // <= 0: one per hardware thread (the crowd manager passes the processors the process may use).
+  // Never more than the partitions; clearing goes back to 0.
   int GetNumThreads() const;
   void SetNumThreads(int numThreads);
 

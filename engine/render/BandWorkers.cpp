@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Processors.h"
+
 namespace wl {
 
 BandWorkers& BandWorkers::Get() {
@@ -11,7 +13,7 @@ BandWorkers& BandWorkers::Get() {
 }
 
 BandWorkers::BandWorkers() {
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  const int cores = AvailableProcessors();
   const int extra = std::clamp(cores - 1, 0, 15);
   for (int i = 0; i < extra; ++i) {
     threads_.emplace_back([this] { Loop(); });

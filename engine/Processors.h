@@ -1,0 +1,6 @@
+#pragma once
+// How many processors this process may run on: its affinity mask where the platform has one
+// (a container or taskset can leave fewer than the machine has), else the hardware threads.
+namespace wl {
+int AvailableProcessors();  // at least 1
+}  // namespace wl
