@@ -68,6 +68,7 @@ GameObject* BuildPausePanel() {
   MakeButton("Btn继续游戏", f, {600, -340}, wide, ResourcePaths::kButton按钮_玉, kJade, "继续游戏");
 
   auto* panel = root->AddComponent<PanelZT游戏暂停面板>();
+  panel->关闭按钮 = "Btn继续游戏";
   panel->高级设置 = a;
   return root;
 }
@@ -76,6 +77,7 @@ GameObject* BuildSettingsPanel() {
   GameObject* f = kit::Window(kSettings, Color(0, 0, 0, 0.6f), {900, 760}, {"设置", 56, kGold});
   GameObject* root = f->parent();
   auto* panel = root->AddComponent<PanelSZ设置面板>();
+  panel->关闭按钮 = "Exit退出按钮";
   panel->ylSlider = SliderRow("ylSlider", f, {0, 220}, "背景音量");
   panel->yxSlider = SliderRow("yxSlider", f, {0, 140}, "音效音量");
   panel->相机视角缩放 = SliderRow("相机视角缩放", f, {0, 60}, "视角范围");

@@ -43,7 +43,7 @@ GameObject* BuildChoicePanel() {
   MakeButton("btn3", f, {0, -110}, ResourcePaths::kButton按钮, kCinnabar, "保持当前");
   MakeButton("btn2", f, {400, -110}, ResourcePaths::kButton按钮, kCinnabar, "提升一级");
   kit::IconButton("Exit退出按钮", f, {570, 230}, 110, ResourcePaths::kIcon关闭, 66, kCinnabar, kPaper);
-  f->parent()->AddComponent<Panel关卡选择面板>();
+  f->parent()->AddComponent<Panel关卡选择面板>()->关闭按钮 = "Exit退出按钮";
   return f->parent();
 }
 
@@ -54,7 +54,7 @@ GameObject* BuildMapPanel() {
   MakeButton("btn2", f, {0, -110}, ResourcePaths::kButton按钮_玉, kJade, "黄土高原");
   MakeButton("btn3", f, {400, -110}, ResourcePaths::kButton按钮_玉, kJade, "竹林");
   kit::IconButton("Exit退出按钮", f, {570, 230}, 110, ResourcePaths::kIcon关闭, 66, kCinnabar, kPaper);
-  f->parent()->AddComponent<Panel地图切换面板>();
+  f->parent()->AddComponent<Panel地图切换面板>()->关闭按钮 = "Exit退出按钮";
   return f->parent();
 }
 

@@ -7,6 +7,7 @@
 #include "core/EventCenter.h"
 #include "data/GameDateMgr.h"
 #include "engine/Device.h"
+#include "platform/MusicManger.h"
 #include "world/CameraManger.h"
 
 namespace {
@@ -14,7 +15,11 @@ Playerinfo& Save() { return GameDateMgr玩家数据管理::GetInstance().Playeri
 void Tip(const std::string& text) { TipsMgr::GetInstance().Get_OnekeyTips提示(text); }
 }  // namespace
 
-void GameSettings设置项::背景音量(float v) { Save().SZ背景音量 = v; }
+void GameSettings设置项::背景音量(float v) {
+  Save().SZ背景音量 = v;
+  // Restarted, the music takes the new volume.
+  if (auto* music = MusicManger::GetInstance()) music->PlayMusic播放背景音乐(true);
+}
 
 void GameSettings设置项::音效音量(float v) { Save().SZ音效音量 = v; }
 

@@ -6,7 +6,7 @@
 #include "world/PanelZT.h"
 
 void PauseKey暂停按键::Update() {
-  if (!wl::Input::GetKeyDown(wl::Key::Escape)) return;
+  if (!wl::Input::GetKeyDown(wl::Key::Escape) && !wl::Input::GetPadButtonDown(wl::PadButton::Start)) return;
   if (UIManager::GetInstance().GetPanel得到面板<PanelZT游戏暂停面板>() || wasRunning_)
     PanelZT游戏暂停面板::切换暂停面板();
 }

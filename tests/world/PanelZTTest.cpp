@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "tests/world/StageFlowFixture.h"
 #include "world/GameSettings.h"
+#include "world/PanelZMB.h"
 #include "world/PanelZT.h"
 
 namespace {
@@ -52,6 +53,25 @@ TEST_F(PanelZTTest, EscapeOpensItOverPlayAndClosesItSavingTheSettings) {
   EXPECT_EQ(Open<PanelZT游戏暂停面板>(), nullptr);
   EXPECT_FLOAT_EQ(wl::Time::timeScale(), 2.5f) << "play resumes at the chosen speed";
   EXPECT_FLOAT_EQ(SavedPlayer().is设置当前游戏速度, 2.5f);
+}
+
+TEST_F(PanelZTTest, TheHudsSettingsButtonAndTheControllersStartOpenIt) {
+  auto* hud = WaitFor<PanelZMB>();
+  ASSERT_NE(hud, nullptr);
+  // Pressed rather than tapped: a new character's tutorial spotlight holds taps to its own control.
+  hud->GetControlUIZJ组件<wl::Button>("Btn设置")->onClick.Invoke();
+  ASSERT_NE(WaitFor<PanelZT游戏暂停面板>(), nullptr);
+  EXPECT_EQ(wl::Time::timeScale(), 0);
+  FeedNextFrame([] { wl::Input::FeedPadButton(wl::PadButton::Start, true); });
+  Step();
+  FeedNextFrame([] { wl::Input::FeedPadButton(wl::PadButton::Start, false); });
+  Step(2);
+  EXPECT_EQ(Open<PanelZT游戏暂停面板>(), nullptr);
+  EXPECT_EQ(wl::Time::timeScale(), 1);
+  FeedNextFrame([] { wl::Input::FeedPadButton(wl::PadButton::Start, true); });
+  Step();
+  FeedNextFrame([] { wl::Input::FeedPadButton(wl::PadButton::Start, false); });
+  EXPECT_NE(WaitFor<PanelZT游戏暂停面板>(), nullptr);
 }
 
 TEST_F(PanelZTTest, EscapeDoesNotOpenItOverAnotherScreenThatPaused) {
