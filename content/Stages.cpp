@@ -21,6 +21,7 @@
 #include "content/StageLayout.h"
 #include "content/StagePanels.h"
 #include "content/ToolbarPrefab.h"
+#include "core/MonoMgr.h"
 #include "core/TypeName.h"
 #include "enemies/EnemyMgr.h"
 #include "enemies/RVOManager.h"
@@ -28,6 +29,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "items/ItemPush.h"
 #include "items/ZBmgr.h"
 #include "skills/Jnmgr.h"
@@ -36,6 +38,7 @@
 #include "world/Load.h"
 #include "world/MapManger.h"
 #include "world/MiniMapCameraManger.h"
+#include "world/PanelDL.h"
 #include "world/PauseKey.h"
 #include "world/StageDepthSort.h"
 
@@ -112,10 +115,27 @@ void BuildStage(const StageLayout& stage) {
 
 }  // namespace
 
+namespace {
+// In past the login screen as its button does, then the screen to look at.
+wl::Routine EnterThenOpen(std::function<void()> open) {
+  for (int frame = 0; frame < 120; ++frame) {
+    co_await wl::NextFrame{};
+    auto* login = UIManager::GetInstance().GetPanel得到面板<PanelDL登录面板>();
+    auto* enter = login ? login->GetControlUIZJ组件<wl::Button>("Btn登录按钮") : nullptr;
+    if (!enter || !login->isActiveAndEnabled()) continue;
+    co_await wl::NextFrame{};  // its button is wired when it starts
+    enter->onClick.Invoke();
+    break;
+  }
+  co_await wl::NextFrame{};
+  open();
+}
+}  // namespace
+
 void RegisterStageShowcase(const std::string& sceneName, std::function<void()> open) {
   wl::SceneManager::Register(sceneName, [open = std::move(open)] {
     if (const StageLayout* stage = FindStageLayout("S1003")) BuildStage(*stage);
-    open();
+    MonoMgr::GetInstance().StartCoroutine开启协程(EnterThenOpen(open));
   });
 }
 
