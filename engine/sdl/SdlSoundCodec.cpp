@@ -12,15 +12,15 @@ class SdlSoundCodec : public SoundCodec {
  public:
   bool DecodeWav(const std::string& bytes, int sampleRate, std::vector<float>& stereo, std::string& error) override {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* wav = nullptr;
     Uint32 wavBytes = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &wav, &wavBytes)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &wav, &wavBytes)) {
       error = std::string("is not a readable WAV: ") + SDL_GetError();
       return false;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, sampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2, sampleRate) < 0) {
       error = std::string("cannot be converted: ") + SDL_GetError();
       SDL_FreeWAV(wav);
       return false;
