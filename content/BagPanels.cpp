@@ -46,7 +46,7 @@ using kit::palette::kCinnabar;
 using kit::palette::kGold;
 using kit::palette::kPaper;
 const Color kNight = kit::palette::kInk;
-const Color kInk = Color::FromHex("#2B2118");  // text on paper
+const Color kInk = kit::palette::kPaperText;
 
 constexpr Vec2 kCellSize{170, 200};
 

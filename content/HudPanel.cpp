@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "content/kit/Palette.h"
 #include "content/kit/UiKit.h"
 #include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
@@ -31,10 +32,10 @@ namespace {
 using namespace wl;
 namespace rp = ResourcePaths;
 
-const Color kInk = Color::FromHex("#2B2118");
-const Color kPaper = Color::FromHex("#F2E6CC");
-const Color kCinnabar = Color::FromHex("#A8322A");
-const Color kGold = Color::FromHex("#E8B84A");
+const Color kInk = kit::palette::kPaperText;
+using kit::palette::kCinnabar;
+using kit::palette::kGold;
+using kit::palette::kPaper;
 const Color kJade = Color::FromHex("#4E8F6A");
 const Color kShade = Color(0, 0, 0, 0.55f);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/MapGround.h"
+#include "content/kit/Palette.h"
 #include "content/kit/UiKit.h"
 #include "core/MonoMgr.h"
 #include "core/ResourcePaths.h"
@@ -35,10 +36,10 @@ const std::string kRowPath = kPanels + kList + "/Cell天赋技能";
 // No growth-skill icons are drawn yet; a rune seal stands in.
 const std::string kSkillIconStandIn = ResourcePaths::TriggerRune("玩家攻击触发");
 
-const Color kInk = Color::FromHex("#2B2118");
-const Color kPaper = Color::FromHex("#F2E6CC");
-const Color kCinnabar = Color::FromHex("#A8322A");
-const Color kGold = Color::FromHex("#E8B84A");
+const Color kInk = kit::palette::kPaperText;
+using kit::palette::kCinnabar;
+using kit::palette::kGold;
+using kit::palette::kPaper;
 
 constexpr Vec2 kCardSize{416, 680};
 constexpr float kCardSpacing = 44;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/kit/Palette.h"
 #include "content/kit/UiKit.h"
 #include "core/ResourcePaths.h"
 #include "engine/GameObject.h"
@@ -21,11 +22,10 @@
 namespace {
 using namespace wl;
 namespace rp = ResourcePaths;
-
-const Color kInk = Color::FromHex("#1E1A17");
-const Color kPaper = Color::FromHex("#F2E6CC");
-const Color kCinnabar = Color::FromHex("#A8322A");
-const Color kGold = Color::FromHex("#E8B84A");
+using kit::palette::kInk;
+using kit::palette::kPaper;
+using kit::palette::kCinnabar;
+using kit::palette::kGold;
 
 GameObject* BuildLogin() {
   GameObject* root = &kit::Node("PanelDL登录面板")->gameObject();
