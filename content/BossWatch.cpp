@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/GameFeel.h"
+#include "content/kit/Palette.h"
 #include "content/kit/UiKit.h"
 #include "core/ResourcePaths.h"
 #include "data/EnemyInfo.h"
@@ -55,9 +56,13 @@ BossWatch首领提示* BossWatch首领提示::Build(wl::GameObject* layer) {
   words->wrap = false;
   watch->banner = banner;
 
-  wl::GameObject* bar = &kit::Node("Bar", root, {0, 470}, {860, 70})->gameObject();
+  // Below the wave bar and stage label at the top centre of the HUD.
+  wl::GameObject* bar = &kit::Node("Bar", root, {0, 380}, {860, 70})->gameObject();
+  // The name sits on a shade so it reads over snow as well as over sand.
+  kit::Picture("NameBack", bar, {0, 18}, {420, 38}, ResourcePaths::kPanel提示底, {0.1f, 0.03f, 0.03f, 0.6f})
+      ->raycastTarget = false;
   watch->fill = kit::Bar("Fill", bar, {0, -14}, {820, 26}, ResourcePaths::kBar血条, {0.8f, 0.1f, 0.1f, 1}, 1);
-  watch->name = kit::Text("Name", bar, {0, 18}, {820, 36}, "", 30, wl::Color::FromHex("#F2E6CC"));
+  watch->name = kit::Text("Name", bar, {0, 18}, {820, 36}, "", 30, kit::palette::kPaper);
   watch->bar = bar;
   return watch;
 }
