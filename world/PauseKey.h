@@ -1,6 +1,7 @@
 #pragma once
-// On desktop, Escape or the controller's start button opens the pause screen over running play
-// and closes it again (as its continue button does). Sits on a stage's manager object.
+// On desktop, Escape or the controller's start button opens the pause screen over running play;
+// start closes it again (as its continue button does), Escape through the screen's close button.
+// Sits on a stage's manager object.
 #include "engine/Component.h"
 
 class PauseKey暂停按键 : public wl::Component {

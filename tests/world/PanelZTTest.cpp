@@ -182,7 +182,13 @@ TEST_F(PanelZTTest, APendingAdvertHoldsTheScreenUntilTheReset) {
   EXPECT_EQ(panel->is广告等待中不可以关闭, 1);
   TapIn(panel, "Btn继续游戏");
   EXPECT_EQ(Open<PanelZT游戏暂停面板>(), panel);
-  EXPECT_TRUE(TipShown("请等待广告加载完成!!如果长时间未成功!!请点击复位设置!!按钮退出设置界面"));
+  EXPECT_EQ(TipCount("请等待广告加载完成!!如果长时间未成功!!请点击复位设置!!按钮退出设置界面"), 1);
+  PressKey(wl::Key::Escape);
+  Step();
+  ReleaseKey(wl::Key::Escape);
+  Step();
+  EXPECT_EQ(Open<PanelZT游戏暂停面板>(), panel);
+  EXPECT_EQ(TipCount("请等待广告加载完成!!如果长时间未成功!!请点击复位设置!!按钮退出设置界面"), 2) << "one tip per press";
   Fighter().更新玩家坐标(5, 5);
   TapIn(panel, "Btn复位设置");
   EXPECT_EQ(Open<PanelZT游戏暂停面板>(), nullptr);
