@@ -23,10 +23,10 @@ void Agent::computeNeighbors(int selfIndex, const KdTree& tree, std::span<const 
     AgentNeighbor* out = &buffers.agentNeighbors[agentBegin];
     // The nearest-k search is exact from any starting range that still holds maxNeighbors agents.
     // Last step's range, a little widened, nearly always does and prunes far more than the full
-    // neighbour distance; when it comes up short, search again with the full range.
+    // neighbour distance; when it comes up short, twice the distance, then the full range.
     const float fullRangeSq = sqr(neighborDist_);
-    const float guessSq = neighborRangeHint_ * 1.1f;
-    if (guessSq > 0.0f && guessSq < fullRangeSq) {
+    for (float guessSq = neighborRangeHint_ * 1.1f; guessSq > 0.0f && guessSq < fullRangeSq && found < maxNeighbors_;
+         guessSq *= 4.0f) {
       found = tree.agents.queryNeighbors(selfIndex, position_, guessSq, out, maxNeighbors_);
     }
     if (found < maxNeighbors_) {
@@ -38,8 +38,8 @@ void Agent::computeNeighbors(int selfIndex, const KdTree& tree, std::span<const 
   agentNeighbors_ = {static_cast<std::uint32_t>(agentBegin), static_cast<std::uint32_t>(found)};
 }
 
-void Agent::computeNewVelocity(int selfIndex, std::span<const Agent> agents, std::span<const Obstacle> obstacles,
-                               float timeStep, StepBuffers& buffers) {
+void Agent::computeNewVelocity(const AgentState& self, std::span<const AgentState> states,
+                               std::span<const Obstacle> obstacles, float timeStep, StepBuffers& buffers) {
   std::vector<Line>& lines = buffers.orcaLines;
   const auto begin = lines.size();
   appendObstacleOrcaLines(*this, obstacleNeighbors_.of(buffers.obstacleNeighbors), obstacles, lines);
@@ -48,8 +48,8 @@ void Agent::computeNewVelocity(int selfIndex, std::span<const Agent> agents, std
   const float invTimeHorizon = 1.0f / timeHorizon_;
   const float invTimeStep = 1.0f / timeStep;
   for (const AgentNeighbor& neighbor : agentNeighbors_.of(buffers.agentNeighbors)) {
-    lines.push_back(
-        agentOrcaLine(*this, agents[neighbor.agent], invTimeHorizon, invTimeStep, selfIndex < neighbor.agent));
+    const AgentState& other = states[neighbor.slot];
+    lines.push_back(agentOrcaLine(self, other, invTimeHorizon, invTimeStep, self.agent < other.agent));
   }
   orcaLines_ = {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(lines.size() - begin)};
 

@@ -15,7 +15,16 @@ struct KdTree;
 
 struct AgentNeighbor {
   float distSq;
-  int agent;  // index into the simulator's agent list as of the step that found it
+  int slot;  // the neighbour's place in the agent tree's order, as of the step that found it
+};
+
+// What a neighbour's ORCA line needs of an agent as the step starts. The tree keeps these in its
+// own order, where neighbours sit close together in memory.
+struct AgentState {
+  Vector2 position;
+  Vector2 velocity;
+  float radius;
+  int agent;  // index into the simulator's agent list
 };
 
 struct ObstacleNeighbor {
@@ -89,8 +98,9 @@ struct Agent {
 
   void computeNeighbors(int selfIndex, const KdTree& tree, std::span<const Obstacle> obstacles,
                         StepBuffers& buffers);
-  void computeNewVelocity(int selfIndex, std::span<const Agent> agents, std::span<const Obstacle> obstacles,
-                          float timeStep, StepBuffers& buffers);
+  // `self` is this agent's entry of `states`, the agent tree's snapshot of the step.
+  void computeNewVelocity(const AgentState& self, std::span<const AgentState> states,
+                          std::span<const Obstacle> obstacles, float timeStep, StepBuffers& buffers);
   void update(float timeStep) {
     velocity_ = newVelocity_;
     position_ += velocity_ * timeStep;

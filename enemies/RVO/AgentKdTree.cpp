@@ -13,15 +13,27 @@ void AgentKdTree::build(std::span<const Agent> agents) {
   for (int i = 0; i < count; ++i) entries_[i] = {agents[i].position_, i};
   nodes_.clear();
   drift_ = 0.0f;
+  agentSlot_.clear();
+  states_.clear();
   if (count == 0) return;
   nodes_.reserve(2 * agents.size());  // a tree over n entries never has more than 2n - 1 nodes
   buildNode(0, count, -1);
+  agentSlot_.resize(agents.size());
+  states_.resize(agents.size());
+  for (int slot = 0; slot < count; ++slot) {
+    const int i = entries_[slot].agent;
+    const Agent& a = agents[i];
+    agentSlot_[i] = slot;
+    states_[slot] = {a.position_, a.velocity_, a.radius_, i};
+  }
 }
 
 void AgentKdTree::clear() {
   entries_.clear();
   nodes_.clear();
   agentLeaf_.clear();
+  agentSlot_.clear();
+  states_.clear();
   drift_ = 0.0f;
 }
 
@@ -94,7 +106,8 @@ float AgentKdTree::ascend(int leaf, Vector2 p, float rangeSq, Leaf& visit) const
   rangeSq = visit(nodes_[leaf].begin, nodes_[leaf].end, rangeSq);
   for (int node = leaf; nodes_[node].parent >= 0;) {
     const int parent = nodes_[node].parent;
-    const int sibling = node == parent + 1 ? nodes_[parent].right : parent + 1;
+    const int right = nodes_[parent].right;  // read either way, so picking the sibling needs no branch
+    const int sibling = node == parent + 1 ? right : parent + 1;
     if (boxDistSq(nodes_[sibling], p) < rangeSq) rangeSq = descend(sibling, p, rangeSq, visit);
     node = parent;
   }
@@ -122,16 +135,72 @@ struct NeighborCollector {
       const float distSq = absSq(e.position - position);
       if (distSq >= range || e.agent == self) continue;
       // Insertion sort; when full, the farthest kept neighbour makes room.
-      int slot = n < maxNeighbors ? n++ : maxNeighbors - 1;
-      while (slot > 0 && out[slot - 1].distSq > distSq) {
-        out[slot] = out[slot - 1];
-        --slot;
+      int at = n < maxNeighbors ? n++ : maxNeighbors - 1;
+      while (at > 0 && out[at - 1].distSq > distSq) {
+        out[at] = out[at - 1];
+        --at;
       }
-      out[slot] = {distSq, e.agent};
+      out[at] = {distSq, i};
       if (n == maxNeighbors) range = out[n - 1].distSq;
     }
     count = n;
     return range;
+  }
+};
+
+// Gathers every agent within a fixed range, in visit order, without a branch per agent. Gives up
+// (and prunes the rest of the search) when more turn up than there is room for.
+template <class Entry>
+struct RangeCollector {
+  static constexpr int kCapacity = 48;
+  RangeCollector(const Entry* entries_, Vector2 position_, int self_)
+      : entries(entries_), position(position_), self(self_) {}
+  const Entry* entries;
+  Vector2 position;
+  int self;
+  int count = 0;
+  bool overflow = false;
+  // Room for a whole leaf past the end, and a multiple of 4 for the ranking loop.
+  alignas(16) float distSq[kCapacity + 4];
+  alignas(16) int slot[kCapacity + 4];
+
+  float operator()(int begin, int end, float range) {
+    if (count + (end - begin) > kCapacity) {
+      overflow = true;
+      return 0.0f;
+    }
+    int n = count;
+    for (int i = begin; i < end; ++i) {
+      const Entry& e = entries[i];
+      const float d = absSq(e.position - position);
+      distSq[n] = d;
+      slot[n] = i;
+      n += static_cast<int>(d < range) & static_cast<int>(e.agent != self);
+    }
+    count = n;
+    return range;
+  }
+
+  // Writes the `maxNeighbors` nearest gathered to `out`, nearest first and, at equal distance,
+  // in the order they were met.
+  int rank(AgentNeighbor* out, int maxNeighbors) {
+    const int n = count;
+    const int padded = (n + 3) & ~3;
+    for (int j = n; j < padded; ++j) distSq[j] = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < n; ++i) {
+      const float d = distSq[i];
+      int nearer = 0;
+      int asNear = 0;  // itself included
+      for (int j = 0; j < padded; ++j) {
+        nearer += static_cast<int>(distSq[j] < d);
+        asNear += static_cast<int>(distSq[j] == d);
+      }
+      if (asNear > 1) {
+        for (int j = 0; j < i; ++j) nearer += static_cast<int>(distSq[j] == d);
+      }
+      if (nearer < maxNeighbors) out[nearer] = {d, slot[i]};
+    }
+    return std::min(n, maxNeighbors);
   }
 };
 
@@ -164,6 +233,14 @@ struct NearestFinder {
 int AgentKdTree::queryNeighbors(int self, Vector2 position, float rangeSq, AgentNeighbor* out,
                                 int maxNeighbors) const {
   if (maxNeighbors <= 0) return 0;
+  // A range holding not many more agents than wanted (as the crowd's guessed range does) is
+  // cheaper to gather whole and rank. Ranking by distance and then by visit order keeps what the
+  // shrinking search below keeps: the tree is walked in the same order, only pruned less.
+  if (maxNeighbors <= RangeCollector<Entry>::kCapacity / 4) {
+    RangeCollector<Entry> gather(entries_.data(), position, self);
+    ascend(agentLeaf_[self], position, rangeSq, gather);
+    if (!gather.overflow) return gather.rank(out, maxNeighbors);
+  }
   NeighborCollector<Entry> collect{entries_.data(), position, self, out, maxNeighbors, 0};
   // Starting in the agent's own leaf finds close neighbours first, so the range has shrunk by the
   // time the farther branches are weighed.

@@ -21,6 +21,12 @@ class AgentKdTree {
   // positions of the build; `self` must have been in it, and the search starts at its leaf.
   int queryNeighbors(int self, Vector2 position, float rangeSq, AgentNeighbor* out, int maxNeighbors) const;
 
+  // The agents of the build in tree order, where neighbours lie close together: slot -> state.
+  int size() const { return static_cast<int>(states_.size()); }
+  std::span<const AgentState> states() const { return states_; }
+  int agentAt(int slot) const { return states_[slot].agent; }
+  int slotOf(int agent) const { return agentSlot_[agent]; }
+
   // Index of the agent nearest to `point` by the agents' current positions, or -1 for an empty
   // tree; `distSq` receives its squared distance. Only agents present at the build are seen.
   int nearest(Vector2 point, std::span<const Agent> agents, float& distSq) const;
@@ -60,6 +66,8 @@ class AgentKdTree {
   std::vector<Entry> entries_;
   std::vector<Node> nodes_;
   std::vector<int> agentLeaf_;  // agent index -> the leaf holding it
+  std::vector<int> agentSlot_;  // agent index -> its slot
+  std::vector<AgentState> states_;
   float drift_ = 0.0f;
 };
 

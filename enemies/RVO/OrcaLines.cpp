@@ -29,11 +29,12 @@ Line pushAway(Vector2 direction) { return {Vector2(), direction}; }
 
 }  // namespace
 
-Line agentOrcaLine(const Agent& self, const Agent& other, float invTimeHorizon, float invTimeStep, bool selfFirst) {
-  const Vector2 relativePosition = other.position_ - self.position_;
-  const Vector2 relativeVelocity = self.velocity_ - other.velocity_;
+Line agentOrcaLine(const AgentState& self, const AgentState& other, float invTimeHorizon, float invTimeStep,
+                   bool selfFirst) {
+  const Vector2 relativePosition = other.position - self.position;
+  const Vector2 relativeVelocity = self.velocity - other.velocity;
   const float distSq = absSq(relativePosition);
-  const float combinedRadius = self.radius_ + other.radius_;
+  const float combinedRadius = self.radius + other.radius;
   const float combinedRadiusSq = sqr(combinedRadius);
 
   Line line;
@@ -75,7 +76,7 @@ Line agentOrcaLine(const Agent& self, const Agent& other, float invTimeHorizon, 
     line.direction = Vector2(unitW.y, -unitW.x);
     u = (combinedRadius * invTimeStep - wLength) * unitW;
   }
-  line.point = self.velocity_ + 0.5f * u;
+  line.point = self.velocity + 0.5f * u;
   return line;
 }
 

@@ -13,7 +13,8 @@ namespace RVO {
 
 // Half-plane for `self` against `other`, taking half of the avoidance effort. `selfFirst` tells
 // two agents on the very same spot with the same velocity which way each of them steps.
-Line agentOrcaLine(const Agent& self, const Agent& other, float invTimeHorizon, float invTimeStep, bool selfFirst);
+Line agentOrcaLine(const AgentState& self, const AgentState& other, float invTimeHorizon, float invTimeStep,
+                   bool selfFirst);
 
 // Appends the half-planes of `self` against its obstacle edges; an edge whose velocity obstacle
 // is already excluded by the lines appended before it adds none.

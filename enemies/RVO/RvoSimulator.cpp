@@ -17,12 +17,16 @@ namespace {
 // The partition count the simulator uses unless told otherwise.
 int platformWorkerCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-// The agent's lists of its step, in one task; the partition's own buffers take them.
+// The lists of the partition's agents, in one task; the partition's own buffers take them.
+// Partitions run over the tree's order, so one agent's neighbours are the next one's too and
+// stay in cache.
 void computePartition(const Worker& worker, std::vector<Agent>& agents, const KdTree& tree,
                       std::span<const Obstacle> obstacles, float timeStep, StepBuffers& buffers) {
-  for (int i = worker.start_; i < worker.end_; ++i) {
+  const std::span<const AgentState> states = tree.agents.states();
+  for (int slot = worker.start_; slot < worker.end_; ++slot) {
+    const int i = states[slot].agent;
     agents[i].computeNeighbors(i, tree, obstacles, buffers);
-    agents[i].computeNewVelocity(i, agents, obstacles, timeStep, buffers);
+    agents[i].computeNewVelocity(states[slot], states, obstacles, timeStep, buffers);
   }
 }
 
@@ -196,11 +200,9 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
     threads_->run(static_cast<int>(workers_.size()), partition);
     // The nearest-agent query until the next step must allow for how far anyone has moved.
     float fastest = 0.0f;
-    for (const Worker& worker : workers_) {
-      for (int i = worker.start_; i < worker.end_; ++i) {
-        agents_[i].update(timeStep_);
-        fastest = std::max(fastest, absSq(agents_[i].velocity_));
-      }
+    for (Agent& a : agents_) {
+      a.update(timeStep_);
+      fastest = std::max(fastest, absSq(a.velocity_));
     }
     kdTree_.agents.widen(std::sqrt(fastest) * std::fabs(timeStep_));
   }
@@ -305,7 +307,7 @@ int RVO动态避障器管理器Mgr::getAgentAgentNeighbor(int agentNo, int neigh
   if (neighborNo < 0 || static_cast<std::size_t>(neighborNo) >= neighbors.size()) {
     throw std::out_of_range("RVO邻居序号越界: " + std::to_string(neighborNo));
   }
-  return index2agentNoDict_[neighbors[neighborNo].agent];
+  return index2agentNoDict_[kdTree_.agents.agentAt(neighbors[neighborNo].slot)];
 }
 int RVO动态避障器管理器Mgr::getAgentNumObstacleNeighbors(int agentNo) const {
   return static_cast<int>(agent(agentNo).obstacleNeighbors_.count);
@@ -321,9 +323,10 @@ int RVO动态避障器管理器Mgr::getAgentObstacleNeighbor(int agentNo, int ne
 const StepBuffers& RVO动态避障器管理器Mgr::buffersOf(int agentNo) const {
   static const StepBuffers kNone;
   const int index = indexOf(agentNo);
-  // The partition holding the index: the last one starting at or before it.
-  const auto after = std::upper_bound(workers_.begin(), workers_.end(), index,
-                                      [](int i, const Worker& w) { return i < w.start_; });
+  if (index >= kdTree_.agents.size()) return kNone;  // added since the step
+  // The partition holding the agent's slot: the last one starting at or before it.
+  const auto after = std::upper_bound(workers_.begin(), workers_.end(), kdTree_.agents.slotOf(index),
+                                      [](int slot, const Worker& w) { return slot < w.start_; });
   if (after == workers_.begin() || buffers_.size() != workers_.size()) return kNone;
   return buffers_[static_cast<std::size_t>(after - workers_.begin() - 1)];
 }

@@ -2,8 +2,9 @@
 // The enemies' crowd simulator: ORCA collision avoidance with stable agent ids.
 //
 // Ids never change and are never reused; internally agents sit in a list that deleted agents
-// leave only at the start of the next step. The agent list is cut into partitions (`workers_`)
-// that are stepped one after another on the calling thread; they fix the order of work only.
+// leave only at the start of the next step. Each step the agents, in the agent tree's order, are
+// cut into partitions (`workers_`) that run side by side on the partition threads; they fix the
+// split of the work only, never its outcome.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +25,7 @@ namespace RVO {
 // The game's three log levels.
 enum LogLevel : int { LogInfo = 0, LogWarning = 1, LogError = 2 };
 
-// A half-open range [start_, end_) of agent indices.
+// A half-open range [start_, end_) of the agent tree's slots.
 struct Worker {
   int end_ = 0;
   int start_ = 0;

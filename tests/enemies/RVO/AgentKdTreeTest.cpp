@@ -63,8 +63,9 @@ TEST_P(AgentKdTreeTest, NeighboursAreTheNearestInRangeSortedByDistance) {
         const int found = tree.queryNeighbors(self, p, range * range, out.data(), maxNeighbors);
         ASSERT_EQ(found, static_cast<int>(expected.size())) << "agent " << self << " k " << maxNeighbors;
         for (int k = 0; k < found; ++k) {
-          ASSERT_NE(out[k].agent, self);
-          ASSERT_EQ(out[k].distSq, absSq(agents[out[k].agent].position_ - p));
+          const int agent = tree.agentAt(out[k].slot);
+          ASSERT_NE(agent, self);
+          ASSERT_EQ(out[k].distSq, absSq(agents[agent].position_ - p));
           ASSERT_EQ(out[k].distSq, expected[k]) << "agent " << self << " neighbour " << k;
         }
       }
