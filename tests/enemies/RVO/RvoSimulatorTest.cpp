@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "enemies/RVO/RvoSimulator.h"
+#include "enemies/RVO/Steering.h"
 #include "tests/enemies/RVO/CrowdTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace RVO::testing {
 namespace {
@@ -324,6 +326,48 @@ TEST_F(AgentBookkeepingTest, WorkerCountDefaultsToTheHardwareThreads) {
   sim.SetNumWorkers(5);
   sim.Clear();
   EXPECT_EQ(sim.GetNumWorkers(), hardware);
+}
+
+// ---- memory ----
+
+// Once the crowd has settled around the player, a step allocates nothing, on one thread or on
+// several: enemies jostling around the player between a few crates, every preferred velocity
+// refreshed before every step as the agent component does it.
+TEST_F(AgentBookkeepingTest, SteadyStepsAllocateNothing) {
+  for (int threads : {1, 4}) {
+    sim.Clear();
+    useGameDefaults();
+    sim.SetNumWorkers(8);
+    sim.SetNumThreads(threads);
+    for (const Vector2 centre : {Vector2(-6.0f, 4.0f), Vector2(5.0f, -5.0f), Vector2(8.0f, 7.0f)}) {
+      sim.addObstacle添加障碍物体({centre + Vector2(1.5f, 1.0f), centre + Vector2(-1.5f, 1.0f),
+                                  centre + Vector2(-1.5f, -1.0f), centre + Vector2(1.5f, -1.0f)});
+    }
+    sim.processObstacles();
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
+    std::uniform_real_distribution<float> draw(0.0f, 1.0f);
+    std::vector<int> ids;
+    while (ids.size() < 800) {
+      const Vector2 at(coordinate(rng), coordinate(rng));
+      if (sim.queryVisibility(at, at, 0.5f)) ids.push_back(sim.addAgent添加物体(at));
+    }
+    auto step = [&] {
+      for (int id : ids) {
+        sim.setAgentPrefVelocity给予代理移动的速度(
+            id, preferredVelocityToward(sim.getAgentPosition(id), Vector2(), 20.0f, draw(rng), draw(rng)));
+      }
+      sim.doStep执行步骤();
+    };
+    for (int frame = 0; frame < 150; ++frame) step();
+
+    wl::test::AllocationCounter counter;
+    for (int frame = 0; frame < 60; ++frame) step();
+    EXPECT_EQ(counter.allocations(), 0u) << threads << " threads";
+    int touching = 0;
+    for (int id : ids) touching += sim.getAgentNumObstacleNeighbors(id) > 0;
+    EXPECT_GT(touching, 100) << "the crates never came into play";
+  }
 }
 
 // ---- clearing ----
