@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "enemies/RVO/NeighborGather.h"
+
 namespace RVO {
 
-void AgentKdTree::build(std::span<const Agent> agents) {
+void AgentKdTree::build(std::span<const Agent> agents, float gridCell) {
   const int count = static_cast<int>(agents.size());
   entries_.resize(agents.size());
   agentLeaf_.resize(agents.size());
@@ -15,6 +17,7 @@ void AgentKdTree::build(std::span<const Agent> agents) {
   drift_ = 0.0f;
   agentSlot_.clear();
   states_.clear();
+  grid_.clear();
   if (count == 0) return;
   nodes_.reserve(2 * agents.size());  // a tree over n entries never has more than 2n - 1 nodes
   buildNode(0, count, -1);
@@ -26,6 +29,7 @@ void AgentKdTree::build(std::span<const Agent> agents) {
     agentSlot_[i] = slot;
     states_[slot] = {a.position_, a.velocity_, a.radius_, i};
   }
+  grid_.build(states_, gridCell);
 }
 
 void AgentKdTree::clear() {
@@ -34,6 +38,7 @@ void AgentKdTree::clear() {
   agentLeaf_.clear();
   agentSlot_.clear();
   states_.clear();
+  grid_.clear();
   drift_ = 0.0f;
 }
 
@@ -148,59 +153,31 @@ struct NeighborCollector {
   }
 };
 
-// Gathers every agent within a fixed range, in visit order, without a branch per agent. Gives up
-// (and prunes the rest of the search) when more turn up than there is room for.
+// Gathers every agent within a fixed range in visit order. Gives up (and prunes the rest of the
+// search) when more turn up than there is room for.
 template <class Entry>
 struct RangeCollector {
-  static constexpr int kCapacity = 48;
-  RangeCollector(const Entry* entries_, Vector2 position_, int self_)
-      : entries(entries_), position(position_), self(self_) {}
   const Entry* entries;
   Vector2 position;
   int self;
-  int count = 0;
+  NeighborGather& found;
   bool overflow = false;
-  // Room for a whole leaf past the end, and a multiple of 4 for the ranking loop.
-  alignas(16) float distSq[kCapacity + 4];
-  alignas(16) int slot[kCapacity + 4];
 
   float operator()(int begin, int end, float range) {
-    if (count + (end - begin) > kCapacity) {
+    if (!found.fits(end - begin)) {
       overflow = true;
       return 0.0f;
     }
-    int n = count;
+    int n = found.count;
     for (int i = begin; i < end; ++i) {
       const Entry& e = entries[i];
       const float d = absSq(e.position - position);
-      distSq[n] = d;
-      slot[n] = i;
+      found.distSq[n] = d;
+      found.slot[n] = i;
       n += static_cast<int>(d < range) & static_cast<int>(e.agent != self);
     }
-    count = n;
+    found.count = n;
     return range;
-  }
-
-  // Writes the `maxNeighbors` nearest gathered to `out`, nearest first and, at equal distance,
-  // in the order they were met.
-  int rank(AgentNeighbor* out, int maxNeighbors) {
-    const int n = count;
-    const int padded = (n + 3) & ~3;
-    for (int j = n; j < padded; ++j) distSq[j] = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < n; ++i) {
-      const float d = distSq[i];
-      int nearer = 0;
-      int asNear = 0;  // itself included
-      for (int j = 0; j < padded; ++j) {
-        nearer += static_cast<int>(distSq[j] < d);
-        asNear += static_cast<int>(distSq[j] == d);
-      }
-      if (asNear > 1) {
-        for (int j = 0; j < i; ++j) nearer += static_cast<int>(distSq[j] == d);
-      }
-      if (nearer < maxNeighbors) out[nearer] = {d, slot[i]};
-    }
-    return std::min(n, maxNeighbors);
   }
 };
 
@@ -235,11 +212,19 @@ int AgentKdTree::queryNeighbors(int self, Vector2 position, float rangeSq, Agent
   if (maxNeighbors <= 0) return 0;
   // A range holding not many more agents than wanted (as the crowd's guessed range does) is
   // cheaper to gather whole and rank. Ranking by distance and then by visit order keeps what the
-  // shrinking search below keeps: the tree is walked in the same order, only pruned less.
-  if (maxNeighbors <= RangeCollector<Entry>::kCapacity / 4) {
-    RangeCollector<Entry> gather(entries_.data(), position, self);
+  // shrinking search below keeps: the tree is walked in the same order, only pruned less. The
+  // grid gathers faster still but in its own order, so it only answers when nobody is tied.
+  if (maxNeighbors <= NeighborGather::kCapacity / 4) {
+    NeighborGather found;
+    bool tied = false;
+    if (grid_.gather(position, rangeSq, agentSlot_[self], found)) {
+      const int count = found.rank(out, maxNeighbors, tied);
+      if (!tied) return count;
+    }
+    found.count = 0;
+    RangeCollector<Entry> gather{entries_.data(), position, self, found};
     ascend(agentLeaf_[self], position, rangeSq, gather);
-    if (!gather.overflow) return gather.rank(out, maxNeighbors);
+    if (!gather.overflow) return found.rank(out, maxNeighbors, tied);
   }
   NeighborCollector<Entry> collect{entries_.data(), position, self, out, maxNeighbors, 0};
   // Starting in the agent's own leaf finds close neighbours first, so the range has shrunk by the

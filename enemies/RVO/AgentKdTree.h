@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "enemies/RVO/Agent.h"
+#include "enemies/RVO/AgentGrid.h"
 #include "enemies/RVO/Vector2.h"
 
 namespace RVO {
@@ -13,7 +14,8 @@ class AgentKdTree {
  public:
   static constexpr int MAX_LEAF_SIZE = 10;
 
-  void build(std::span<const Agent> agents);
+  // `gridCell` > 0 also lays the agents into a grid of that cell size for short-range searches.
+  void build(std::span<const Agent> agents, float gridCell = 0.0f);
   void clear();
 
   // Fills `out` (room for `maxNeighbors`) with the agents other than `self` nearest to
@@ -68,6 +70,7 @@ class AgentKdTree {
   std::vector<int> agentLeaf_;  // agent index -> the leaf holding it
   std::vector<int> agentSlot_;  // agent index -> its slot
   std::vector<AgentState> states_;
+  AgentGrid grid_;
   float drift_ = 0.0f;
 };
 

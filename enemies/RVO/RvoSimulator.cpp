@@ -172,6 +172,20 @@ void RVO动态避障器管理器Mgr::layOutWorkers() {
   buffers_.resize(workers_.size());
 }
 
+// The agents' searches mostly cover last step's neighbour range, a little widened; grid cells
+// of half that keep the scanned rows short without many of them.
+float RVO动态避障器管理器Mgr::neighborGridCell() const {
+  double sum = 0.0;
+  int counted = 0;
+  for (const Agent& a : agents_) {
+    if (a.neighborRangeHint_ > 0.0f && a.neighborRangeHint_ < sqr(a.neighborDist_)) {
+      sum += a.neighborRangeHint_;
+      ++counted;
+    }
+  }
+  return counted == 0 ? 0.0f : 0.5f * std::sqrt(1.1f * static_cast<float>(sum / counted));
+}
+
 void RVO动态避障器管理器Mgr::startThreads() {
   const int wanted = std::min(static_cast<int>(workers_.size()),
                               numThreads_ > 0 ? numThreads_ : platformWorkerCount());
@@ -182,7 +196,7 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
   removeDeletedAgents();
   layOutWorkers();
   startThreads();
-  kdTree_.agents.build(agents_);
+  kdTree_.agents.build(agents_, neighborGridCell());
   for (StepBuffers& buffers : buffers_) buffers.clear();
 
   if (timeStep_ == 0.0f) {

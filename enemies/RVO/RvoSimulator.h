@@ -124,6 +124,7 @@ class RVO动态避障器管理器Mgr {
   int appendAgent(Agent agent);
   void removeDeletedAgents();
   void layOutWorkers();
+  float neighborGridCell() const;
   void startThreads();
   void log(int level, const std::string& text) const;
 

@@ -44,30 +44,56 @@ class AgentKdTreeTest : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(AgentKdTreeTest, NeighboursAreTheNearestInRangeSortedByDistance) {
   const std::vector<Agent> agents = makeCrowd(GetParam());
-  AgentKdTree tree;
-  tree.build(agents);
   const int n = static_cast<int>(agents.size());
-  for (int maxNeighbors : {1, 10, 40}) {
-    for (float range : {0.5f, 3.0f, 10.0f}) {
-      std::vector<AgentNeighbor> out(static_cast<std::size_t>(maxNeighbors));
-      for (int self = 0; self < n; ++self) {
-        const Vector2 p = agents[self].position_;
-        std::vector<float> expected;
-        for (int j = 0; j < n; ++j) {
-          const float d = absSq(agents[j].position_ - p);
-          if (j != self && d < range * range) expected.push_back(d);
-        }
-        std::sort(expected.begin(), expected.end());
-        expected.resize(std::min<std::size_t>(expected.size(), static_cast<std::size_t>(maxNeighbors)));
+  // Without a grid, and with cells small and large beside the ranges searched.
+  for (float gridCell : {0.0f, 0.3f, 2.5f}) {
+    AgentKdTree tree;
+    tree.build(agents, gridCell);
+    for (int maxNeighbors : {1, 10, 40}) {
+      for (float range : {0.5f, 3.0f, 10.0f}) {
+        std::vector<AgentNeighbor> out(static_cast<std::size_t>(maxNeighbors));
+        for (int self = 0; self < n; ++self) {
+          const Vector2 p = agents[self].position_;
+          std::vector<float> expected;
+          for (int j = 0; j < n; ++j) {
+            const float d = absSq(agents[j].position_ - p);
+            if (j != self && d < range * range) expected.push_back(d);
+          }
+          std::sort(expected.begin(), expected.end());
+          expected.resize(std::min<std::size_t>(expected.size(), static_cast<std::size_t>(maxNeighbors)));
 
-        const int found = tree.queryNeighbors(self, p, range * range, out.data(), maxNeighbors);
-        ASSERT_EQ(found, static_cast<int>(expected.size())) << "agent " << self << " k " << maxNeighbors;
-        for (int k = 0; k < found; ++k) {
-          const int agent = tree.agentAt(out[k].slot);
-          ASSERT_NE(agent, self);
-          ASSERT_EQ(out[k].distSq, absSq(agents[agent].position_ - p));
-          ASSERT_EQ(out[k].distSq, expected[k]) << "agent " << self << " neighbour " << k;
+          const int found = tree.queryNeighbors(self, p, range * range, out.data(), maxNeighbors);
+          ASSERT_EQ(found, static_cast<int>(expected.size())) << "agent " << self << " k " << maxNeighbors;
+          for (int k = 0; k < found; ++k) {
+            const int agent = tree.agentAt(out[k].slot);
+            ASSERT_NE(agent, self);
+            ASSERT_EQ(out[k].distSq, absSq(agents[agent].position_ - p));
+            ASSERT_EQ(out[k].distSq, expected[k]) << "agent " << self << " neighbour " << k;
+          }
         }
+      }
+    }
+  }
+}
+
+// Equally near agents come in the tree's order whichever way the search goes, so the grid must
+// not change who is kept: stacked and lined-up crowds are full of ties.
+TEST_P(AgentKdTreeTest, TheGridKeepsTheTreesNeighboursAndTheirOrder) {
+  const std::vector<Agent> agents = makeCrowd(GetParam());
+  AgentKdTree plain;
+  plain.build(agents);
+  AgentKdTree gridded;
+  gridded.build(agents, 0.4f);
+  constexpr int kMaxNeighbors = 10;
+  AgentNeighbor expected[kMaxNeighbors];
+  AgentNeighbor out[kMaxNeighbors];
+  for (int self = 0; self < static_cast<int>(agents.size()); ++self) {
+    for (float range : {0.3f, 1.0f, 4.0f}) {
+      const Vector2 p = agents[self].position_;
+      const int want = plain.queryNeighbors(self, p, range * range, expected, kMaxNeighbors);
+      ASSERT_EQ(gridded.queryNeighbors(self, p, range * range, out, kMaxNeighbors), want);
+      for (int k = 0; k < want; ++k) {
+        ASSERT_EQ(gridded.agentAt(out[k].slot), plain.agentAt(expected[k].slot)) << "agent " << self << " k " << k;
       }
     }
   }

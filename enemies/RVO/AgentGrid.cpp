@@ -1,0 +1,104 @@
+#include "enemies/RVO/AgentGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace RVO {
+
+namespace {
+// Cells per agent at most; a sparse crowd gets wider cells instead of a huge grid.
+constexpr float kCellsPerAgent = 4.0f;
+constexpr float kMinCells = 64.0f;
+}  // namespace
+
+void AgentGrid::clear() {
+  xs_.clear();
+  ys_.clear();
+  slots_.clear();
+  starts_.clear();
+  columns_ = rows_ = 0;
+}
+
+void AgentGrid::build(std::span<const AgentState> states, float cell) {
+  columns_ = rows_ = 0;
+  if (states.empty() || !(cell > 0.0f) || !std::isfinite(cell)) return;
+  Vector2 low = states[0].position;
+  Vector2 high = low;
+  for (const AgentState& s : states) {
+    low = {std::min(low.x, s.position.x), std::min(low.y, s.position.y)};
+    high = {std::max(high.x, s.position.x), std::max(high.y, s.position.y)};
+  }
+  const Vector2 extent = high - low;
+  if (!std::isfinite(extent.x) || !std::isfinite(extent.y)) return;
+  const float maxCells = kCellsPerAgent * static_cast<float>(states.size()) + kMinCells;
+  const float area = (extent.x + cell) * (extent.y + cell);
+  if (area > maxCells * cell * cell) cell = std::sqrt(area / maxCells) * 1.01f;
+  inverseCell_ = 1.0f / cell;
+  origin_ = low;
+  columns_ = static_cast<int>(extent.x * inverseCell_) + 1;
+  rows_ = static_cast<int>(extent.y * inverseCell_) + 1;
+
+  const int count = static_cast<int>(states.size());
+  const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  // Room for the most cells any crowd of this size gets, so a crowd changing shape reuses it.
+  starts_.reserve(static_cast<std::size_t>(maxCells) + 2);
+  starts_.assign(cells + 1, 0);
+  cellOf_.resize(states.size());
+  for (int slot = 0; slot < count; ++slot) {
+    const Vector2 p = states[slot].position;
+    const int column = std::min(columns_ - 1, static_cast<int>((p.x - origin_.x) * inverseCell_));
+    const int row = std::min(rows_ - 1, static_cast<int>((p.y - origin_.y) * inverseCell_));
+    cellOf_[slot] = row * columns_ + column;
+    ++starts_[cellOf_[slot] + 1];
+  }
+  for (std::size_t c = 1; c <= cells; ++c) starts_[c] += starts_[c - 1];
+  xs_.resize(states.size());
+  ys_.resize(states.size());
+  slots_.resize(states.size());
+  // Placed through the cell starts, which end up where the next cell starts; shifted back below.
+  for (int slot = 0; slot < count; ++slot) {
+    const int at = starts_[cellOf_[slot]]++;
+    xs_[at] = states[slot].position.x;
+    ys_[at] = states[slot].position.y;
+    slots_[at] = slot;
+  }
+  for (std::size_t c = cells; c > 0; --c) starts_[c] = starts_[c - 1];
+  starts_[0] = 0;
+}
+
+bool AgentGrid::gather(Vector2 position, float rangeSq, int self, NeighborGather& found) const {
+  if (columns_ == 0) return false;
+  const float range = std::sqrt(rangeSq);
+  const float top = (position.y + range - origin_.y) * inverseCell_;
+  const float bottom = (position.y - range - origin_.y) * inverseCell_;
+  if (!(top - bottom < static_cast<float>(kMaxRows))) return false;  // NaN included
+  const float left = (position.x - range - origin_.x) * inverseCell_;
+  const float right = (position.x + range - origin_.x) * inverseCell_;
+  if (!(std::isfinite(left) && std::isfinite(right))) return false;
+  // Clamped as floats first: a point far off the grid must not overflow the conversion.
+  const auto clampTo = [](float v, int last) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(last))); };
+  if (right < 0.0f || top < 0.0f || left >= static_cast<float>(columns_) || bottom >= static_cast<float>(rows_))
+    return true;
+  const int column0 = clampTo(left, columns_ - 1);
+  const int column1 = clampTo(right, columns_ - 1);
+  const int row0 = clampTo(bottom, rows_ - 1);
+  const int row1 = clampTo(top, rows_ - 1);
+  for (int row = row0; row <= row1; ++row) {
+    const int begin = starts_[row * columns_ + column0];
+    const int end = starts_[row * columns_ + column1 + 1];
+    if (!found.fits(end - begin)) return false;
+    int n = found.count;
+    for (int i = begin; i < end; ++i) {
+      const float dx = xs_[i] - position.x;
+      const float dy = ys_[i] - position.y;
+      const float d = dx * dx + dy * dy;
+      found.distSq[n] = d;
+      found.slot[n] = slots_[i];
+      n += static_cast<int>(d < rangeSq) & static_cast<int>(slots_[i] != self);
+    }
+    found.count = n;
+  }
+  return true;
+}
+
+}  // namespace RVO
