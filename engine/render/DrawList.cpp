@@ -28,7 +28,7 @@ DrawList::Batch& DrawList::BatchFor(const Texture* tex) {
     Batch& last = batches_.back();
     if (last.texture == tex && last.clipped == clipped && (!clipped || last.clip == clip)) return last;
   }
-  batches_.push_back({tex, clipped, clip, static_cast<int>(indices_.size()), 0});
+  batches_.push_back({tex, clipped, clip, static_cast<int>(indices_.size()), 0, static_cast<int>(vertices_.size()), 0});
   return batches_.back();
 }
 
@@ -39,6 +39,7 @@ void DrawList::Triangles(const Texture* tex, std::span<const Vertex> v, std::spa
   vertices_.insert(vertices_.end(), v.begin(), v.end());
   for (int i : indices) indices_.push_back(base + i);
   b.indexCount += static_cast<int>(indices.size());
+  b.vertexCount += static_cast<int>(v.size());
 }
 
 void DrawList::Quad(const Texture* tex, Rect uv, std::array<Vec2, 4> c, Color tint) {

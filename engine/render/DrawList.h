@@ -39,6 +39,9 @@ class DrawList {
     Rect clip;
     int firstIndex;
     int indexCount;
+    // The batch's own vertices: triangles only ever index vertices added with them.
+    int firstVertex;
+    int vertexCount;
   };
 
   // Everything drawn is limited to this screen size (the painter's target).

@@ -23,15 +23,22 @@ struct Item {
 }  // namespace
 
 void RenderQueue::BuildFrame(DrawList& list) {
-  std::vector<Camera*> cameras = Camera::allCameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Main thread only; reused every frame so a steady frame allocates nothing. Ties keep
+  // creation order (both lists come in it): sorting by instance id after the key does that.
+  static std::vector<Camera*> cameras;
+  cameras.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+  std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    return std::pair(a->depth, a->instanceId()) < std::pair(b->depth, b->instanceId());
+  });
   if (cameras.empty())
     list.FillRect({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, Color::black);
   for (Camera* c : cameras) DrawCamera(list, *c);
 
-  std::vector<ScreenRenderable*> layers = ScreenRenderable::All();
-  std::stable_sort(layers.begin(), layers.end(),
-                   [](ScreenRenderable* a, ScreenRenderable* b) { return a->sortOrder < b->sortOrder; });
+  static std::vector<ScreenRenderable*> layers;
+  layers.assign(ScreenRenderable::All().begin(), ScreenRenderable::All().end());
+  std::sort(layers.begin(), layers.end(), [](const ScreenRenderable* a, const ScreenRenderable* b) {
+    return std::pair(a->sortOrder, a->instanceId()) < std::pair(b->sortOrder, b->instanceId());
+  });
   for (ScreenRenderable* s : layers) s->DrawScreen(list);
 }
 

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "engine/Random.h"
+#include "engine/sdl/WindowTarget.h"
+
 #include "engine/render/LineRenderer.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderQueue.h"
@@ -73,6 +76,104 @@ TEST_F(PainterTest, WindowPainterAndOffscreenRasterizerAgree) {
   // And the picture is not trivially empty: both show the flipped sprite green on its left.
   EXPECT_EQ(RgbAt(shot, 115, 126).g, 255);
   EXPECT_EQ(RgbAt(window, 115, 126).g, 255);
+}
+
+// Pictures with a pattern (a wrong texel shows) in a few sizes, drawn over each other in every
+// way a sprite can be: flipped, turned, scaled up and down, tinted, scrolled, outlined.
+void MakeCrowd(int count) {
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (int k = 0; k < 6; ++k) {
+    const int size = 6 + 5 * k;
+    std::vector<uint32_t> px(static_cast<size_t>(size) * size);
+    for (int i = 0; i < size * size; ++i)
+      px[i] = 0xFF000000u | (i % size * 40 + k * 30) % 256 | ((i / size) * 50 % 256) << 8 | (k * 40) << 16;
+    px[0] = 0x80FFFFFFu;  // a half-transparent corner
+    pictures.push_back(Texture::FromPixels(size, size, px));
+    pictures.back()->pixelsPerUnit = 4.0f + static_cast<float>(k);
+  }
+  Rng rng(5);
+  for (int i = 0; i < count; ++i) {
+    SpriteRenderer* s = MakeSprite(pictures[i % pictures.size()], {rng.Range(-9.0f, 9.0f), rng.Range(-4.5f, 4.5f)});
+    s->sortingOrder = rng.Range(-3, 3);
+    s->flipX = i % 3 == 0;
+    s->flipY = i % 5 == 0;
+    if (i % 4 == 1) s->transform().SetEulerAngles({0, 0, rng.Range(0.0f, 90.0f)});
+    if (i % 4 == 2) s->transform().SetLocalScale({rng.Range(0.3f, 2.5f), rng.Range(0.3f, 2.5f), 1});
+    if (i % 6 == 3) s->color = Color(1, 0.6f, 0.3f, 0.7f);
+    if (i % 9 == 4) s->textureOffset = {0.3f, 0.6f};
+    if (i % 11 == 5) s->outlinePixels = 2;
+    if (i % 13 == 6) s->overlay = Color::white.WithAlpha(0.5f);
+  }
+}
+
+// Packing pictures together must not move a texel: the atlas and a texture per picture agree
+// to the byte on SDL's software renderer, overlaps drawn in the same order.
+TEST_F(PainterTest, AtlasPagesDrawExactlyWhatPicturesOfTheirOwnDraw) {
+  constexpr int w = 320, h = 180;
+  Screen::SetSize(w, h);
+  MakeCamera(Color::FromHex("#203040"));
+  MakeCrowd(200);
+  auto* label = GameObject::Create("Label")->AddComponent<TextMesh>();
+  label->SetText("<color=yellow>武林</color>123");
+  label->characterSize = 1.2f;
+  label->outlineColor = Color::black;
+  DrawList list;
+  list.Begin(w, h);
+  RenderQueue::BuildFrame(list);
+  const Bitmap packed = Painter::PaintInMemory(list, true);
+  const Bitmap own = Painter::PaintInMemory(list, false);
+  ASSERT_EQ(packed.pixels.size(), own.pixels.size());
+  int differing = 0;
+  for (size_t i = 0; i < own.pixels.size(); ++i) differing += packed.pixels[i] != own.pixels[i];
+  EXPECT_EQ(differing, 0);
+}
+
+// The point of the atlas: sprites of many pictures in any order go out in a handful of calls,
+// through the renderer a window gets and through SDL's software one.
+TEST_F(PainterTest, SpritesOfManyPicturesTakeOneCallPerPage) {
+  constexpr int w = 320, h = 180;
+  MakeCamera(Color::FromHex("#203040"));
+  MakeCrowd(300);
+  for (const char* driver : {"", "software"}) {
+    std::string error;
+    auto target = WindowTarget::Create(w, h, driver, error);
+    ASSERT_TRUE(target) << error;
+    target->SetAtlas(false);
+    target->DrawFrame();
+    const int ownCalls = target->drawCalls();
+    const Bitmap own = target->ReadPixels();
+    target->SetAtlas(true);
+    target->DrawFrame();
+    // Background, outlines and overlays (white shapes are pictures too): all on one page.
+    EXPECT_EQ(target->drawCalls(), 2) << target->rendererName();
+    EXPECT_GT(ownCalls, 100) << target->rendererName();
+    const Bitmap packed = target->ReadPixels();
+    int differing = 0;
+    for (size_t i = 0; i < own.pixels.size(); ++i) differing += packed.pixels[i] != own.pixels[i];
+    // SDL's software renderer takes the same texels; GL samples the page at uv a rounding
+    // apart from the picture's own, which may tip a filtered pixel here and there.
+    if (target->rendererName() == "software") EXPECT_EQ(differing, 0);
+    else EXPECT_LT(differing, w * h / 2000) << target->rendererName();
+  }
+}
+
+// A picture whose pixels change is sent to its page again.
+TEST_F(PainterTest, PackedPicturesFollowTheirPixels) {
+  constexpr int w = 64, h = 32;
+  Screen::SetSize(w, h);
+  MakeCamera(Color::black, {0, 0, -10}, 1.6f);  // 10 pixels per unit
+  auto picture = SolidPicture(kRed);
+  MakeSprite(picture, {0, 0});
+  std::string error;
+  auto target = WindowTarget::Create(w, h, "software", error);
+  ASSERT_TRUE(target) << error;
+  target->DrawFrame();
+  EXPECT_EQ(RgbAt(target->ReadPixels(), w / 2, h / 2).r, 255);
+  ASSERT_TRUE(picture->SetPixels(std::vector<uint32_t>(static_cast<size_t>(picture->width() * picture->height()), kGreen)));
+  target->DrawFrame();
+  const Rgb now = RgbAt(target->ReadPixels(), w / 2, h / 2);
+  EXPECT_EQ(now.r, 0);
+  EXPECT_EQ(now.g, 255);
 }
 
 }  // namespace

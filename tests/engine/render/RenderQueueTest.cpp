@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderable.h"
+#include "engine/render/TextMesh.h"
 #include "tests/engine/render/RenderTestScene.h"
 #include "tests/support/EngineTest.h"
 
@@ -98,6 +99,65 @@ TEST_F(RenderQueueTest, NoCameraGivesABlackFrame) {
   MakeSprite(SolidPicture(kRed), {0, 0});
   Rgb p = RgbAt(Frame(), kW / 2, kH / 2);
   EXPECT_EQ(p.r + p.g + p.b, 0);
+}
+
+// Counts the times the queue asks it to draw.
+class CountingLabel : public TextMesh {
+ public:
+  int draws = 0;
+  void Draw(DrawList& list, const Camera& camera) override {
+    ++draws;
+    TextMesh::Draw(list, camera);
+  }
+};
+
+CountingLabel* MakeLabel(Vec3 at, const std::string& text) {
+  GameObject* g = GameObject::Create("Label");
+  g->transform().SetPosition(at);
+  auto* label = g->AddComponent<CountingLabel>();
+  label->SetText(text);
+  return label;
+}
+
+// Numbers that change every frame have no layout for their new text yet: they are still culled
+// when far off, and still drawn when their text may reach into the view.
+TEST_F(RenderQueueTest, LabelsWithNewTextAreCulledOnlyWhenTheyCannotReachTheView) {
+  MakeCamera();  // sees x -10..10, y -5..5
+  CountingLabel* far = MakeLabel({40, 0}, "1");
+  CountingLabel* edge = MakeLabel({10.4f, 0}, "12345");  // centred: its left half is in view
+  for (int frame = 0; frame < 3; ++frame) {
+    far->SetText(std::to_string(frame * 111));
+    edge->SetText(std::to_string(12345 + frame));
+    Build();
+  }
+  EXPECT_EQ(far->draws, 0);
+  EXPECT_EQ(edge->draws, 3);
+}
+
+// The box guessed before a layout holds the box the layout then measures.
+TEST_F(RenderQueueTest, TheBoxOfTextNotYetLaidOutHoldsItsLayout) {
+  MakeCamera();
+  struct Case {
+    const char* text;
+    TextAlignment alignment;
+  };
+  const Case cases[] = {{"12345", TextAlignment::MiddleCenter},
+                        {"<color=red>武林</color>高手", TextAlignment::UpperLeft},
+                        {"a\nbb\nccc", TextAlignment::LowerRight},
+                        {"W", TextAlignment::MiddleRight}};
+  for (const Case& c : cases) {
+    CountingLabel* label = MakeLabel({1, 1}, c.text);
+    label->alignment = c.alignment;
+    label->characterSize = 0.7f;
+    Rect guess, laidOut;
+    ASSERT_TRUE(label->WorldBounds(guess));
+    Build();
+    ASSERT_TRUE(label->WorldBounds(laidOut));
+    EXPECT_NE(guess, laidOut) << c.text;
+    EXPECT_TRUE(guess.x <= laidOut.x && guess.y <= laidOut.y && guess.xMax() >= laidOut.xMax() &&
+                guess.yMax() >= laidOut.yMax())
+        << c.text;
+  }
 }
 
 }  // namespace

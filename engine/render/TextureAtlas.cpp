@@ -1,0 +1,69 @@
+#include "engine/render/TextureAtlas.h"
+
+#include <algorithm>
+
+namespace wl {
+
+TextureAtlas::TextureAtlas(int pageSize, int largestPicture)
+    : pageSize_(pageSize), largest_(std::min(largestPicture, pageSize - 2 * kGutter)) {}
+
+bool TextureAtlas::Fits(int width, int height) const {
+  return width > 0 && height > 0 && width <= largest_ && height <= largest_;
+}
+
+// Best-fitting shelf: the lowest one the cell fits in, else a new shelf under the last one.
+bool TextureAtlas::PlaceOn(Page& page, int w, int h, int& x, int& y) const {
+  Shelf* best = nullptr;
+  for (Shelf& s : page.shelves)
+    if (s.height >= h && s.x + w <= pageSize_ && (!best || s.height < best->height)) best = &s;
+  if (!best) {
+    if (page.top + h > pageSize_) return false;
+    page.shelves.push_back({page.top, h, 0});
+    page.top += h;
+    best = &page.shelves.back();
+  }
+  x = best->x;
+  y = best->y;
+  best->x += w;
+  return true;
+}
+
+TextureAtlas::Place TextureAtlas::Find(uint64_t id, int width, int height) {
+  if (auto it = places_.find(id); it != places_.end()) return it->second;
+  if (!Fits(width, height)) return {};
+  const int w = width + 2 * kGutter, h = height + 2 * kGutter;
+  Place place;
+  for (int p = 0; p < pageCount() && place.page < 0; ++p)
+    if (PlaceOn(pages_[p], w, h, place.x, place.y)) place.page = p;
+  if (place.page < 0) {
+    pages_.emplace_back();
+    place.page = pageCount() - 1;
+    PlaceOn(pages_.back(), w, h, place.x, place.y);
+  }
+  ++pages_[place.page].pictures;
+  place.x += kGutter;
+  place.y += kGutter;
+  places_[id] = place;
+  return place;
+}
+
+void TextureAtlas::Release(uint64_t id) {
+  auto it = places_.find(id);
+  if (it == places_.end()) return;
+  Page& page = pages_[it->second.page];
+  places_.erase(it);
+  if (--page.pictures == 0) page = Page{};
+}
+
+void TextureAtlas::Extrude(const Bitmap& picture, std::vector<uint32_t>& out) {
+  const int w = picture.width + 2 * kGutter, h = picture.height + 2 * kGutter;
+  out.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const int sy = std::clamp(y - kGutter, 0, picture.height - 1);
+    const uint32_t* src = picture.pixels.data() + static_cast<size_t>(sy) * picture.width;
+    uint32_t* dst = out.data() + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; ++x) dst[x] = src[std::clamp(x - kGutter, 0, picture.width - 1)];
+  }
+}
+
+}  // namespace wl

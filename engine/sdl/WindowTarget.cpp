@@ -1,0 +1,102 @@
+#include "engine/sdl/WindowTarget.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/sdl/Painter.h"
+
+namespace wl {
+
+struct WindowTarget::Impl {
+  int width = 0, height = 0;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* target = nullptr;
+  std::unique_ptr<Painter> painter;
+  DrawList list;
+  std::string name;
+
+  ~Impl() {
+    painter.reset();
+    if (target) SDL_DestroyTexture(target);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+std::unique_ptr<WindowTarget> WindowTarget::Create(int width, int height, const std::string& renderDriver,
+                                                   std::string& error) {
+  // The offscreen driver needs no display and still offers GL through EGL.
+  if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->width = width;
+  impl->height = height;
+  impl->window = SDL_CreateWindow("WindowTarget", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+  if (!impl->window) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  int index = -1;
+  for (int i = 0; i < SDL_GetNumRenderDrivers() && !renderDriver.empty(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && renderDriver == info.name) index = i;
+  }
+  if (!renderDriver.empty() && index < 0) {
+    error = "no render driver named " + renderDriver;
+    return nullptr;
+  }
+  impl->renderer = SDL_CreateRenderer(impl->window, index, SDL_RENDERER_TARGETTEXTURE);
+  if (!impl->renderer) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(impl->renderer, &info);
+  impl->name = info.name;
+  impl->target = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!impl->target || SDL_SetRenderTarget(impl->renderer, impl->target) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  impl->painter = std::make_unique<Painter>(impl->renderer);
+  return std::unique_ptr<WindowTarget>(new WindowTarget(std::move(impl)));
+}
+
+WindowTarget::WindowTarget(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WindowTarget::~WindowTarget() = default;
+
+const std::string& WindowTarget::rendererName() const { return impl_->name; }
+void WindowTarget::SetAtlas(bool on) { impl_->painter->SetAtlas(on); }
+int WindowTarget::drawCalls() const { return impl_->painter->drawCalls(); }
+
+void WindowTarget::DrawFrame() {
+  const int savedW = Screen::width(), savedH = Screen::height();
+  Screen::SetSize(impl_->width, impl_->height);
+  impl_->list.Begin(impl_->width, impl_->height);
+  RenderQueue::BuildFrame(impl_->list);
+  Screen::SetSize(savedW, savedH);
+  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+  SDL_RenderClear(impl_->renderer);
+  impl_->painter->Paint(impl_->list);
+  // Reading a pixel back waits until the renderer has drawn everything before it.
+  uint32_t pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(impl_->renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+Bitmap WindowTarget::ReadPixels() const {
+  Bitmap image{impl_->width, impl_->height, std::vector<uint32_t>(static_cast<size_t>(impl_->width) * impl_->height)};
+  SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+  return image;
+}
+
+}  // namespace wl

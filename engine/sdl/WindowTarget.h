@@ -1,0 +1,38 @@
+#pragma once
+// The window's drawing path without a display: SDL's renderer (accelerated where the platform
+// has one, e.g. Mesa's llvmpipe through SDL's offscreen video driver) drawing the scene into a
+// render-target texture through the window's painter. For benchmarks and tests of that path.
+#include <memory>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace wl {
+
+class WindowTarget {
+ public:
+  // renderDriver: an SDL render driver name ("opengl", "opengles2", "software"), or empty for
+  // the one a window would get. None, with the reason in error, when it cannot be made.
+  static std::unique_ptr<WindowTarget> Create(int width, int height, const std::string& renderDriver,
+                                              std::string& error);
+  ~WindowTarget();
+  WindowTarget(const WindowTarget&) = delete;
+  WindowTarget& operator=(const WindowTarget&) = delete;
+
+  const std::string& rendererName() const;
+  // Packs small pictures into shared atlas pages (on by default, as in the window).
+  void SetAtlas(bool on);
+  // Draws the scene as it stands (Screen reports this target's size meanwhile) and waits for
+  // the renderer to finish it.
+  void DrawFrame();
+  // Geometry calls of the last frame.
+  int drawCalls() const;
+  Bitmap ReadPixels() const;
+
+ private:
+  struct Impl;
+  explicit WindowTarget(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace wl
