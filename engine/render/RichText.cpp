@@ -3,7 +3,8 @@
 namespace wl {
 
 void RichText::Parse(std::string_view s, Color base, std::vector<TextRun>& out) {
-  std::vector<Color> stack{base};
+  static thread_local std::vector<Color> stack;  // kept: labels relaid every frame allocate nothing
+  stack.assign(1, base);
   size_t runStart = 0;
   auto flush = [&](size_t end) {
     if (end > runStart) out.push_back({s.substr(runStart, end - runStart), stack.back()});

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/TextMesh.h"
+#include "engine/sdl/WindowTarget.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/engine/render/RenderTestScene.h"
 #include "tests/support/EngineTest.h"
 
@@ -157,6 +161,94 @@ TEST_F(RenderQueueTest, TheBoxOfTextNotYetLaidOutHoldsItsLayout) {
     EXPECT_TRUE(guess.x <= laidOut.x && guess.y <= laidOut.y && guess.xMax() >= laidOut.xMax() &&
                 guess.yMax() >= laidOut.yMax())
         << c.text;
+  }
+}
+
+// A busy frame: sprites moving, outlined and flashing, labels with a rim whose numbers change,
+// lines, and a second camera; off-camera ones come and go as things move.
+class SteadyFrame {
+ public:
+  SteadyFrame() {
+    MakeCamera();
+    Camera* mini = MakeCamera(Color::black, {0, 0, -10}, 10);
+    mini->gameObject().SetTag("Untagged");
+    mini->viewport = {0.7f, 0.7f, 0.3f, 0.3f};
+    mini->depth = 1;
+    Rng rng(9);
+    const std::shared_ptr<Texture> pictures[] = {SolidPicture(kRed, 1), SolidPicture(kGreen, 0.5f), SolidPicture(kBlue, 2)};
+    for (int i = 0; i < 300; ++i) {
+      SpriteRenderer* s = MakeSprite(pictures[i % 3], {rng.Range(-14.0f, 14.0f), rng.Range(-7.0f, 7.0f)});
+      s->sortingOrder = rng.Range(-5, 5);
+      if (i % 10 == 0) s->outlinePixels = 1;
+      if (i % 10 == 1) s->overlay = Color::white.WithAlpha(0.5f);
+      sprites_.push_back(s);
+    }
+    for (int i = 0; i < 40; ++i) {
+      GameObject* g = GameObject::Create("Label");
+      g->transform().SetPosition({rng.Range(-14.0f, 14.0f), rng.Range(-7.0f, 7.0f)});
+      auto* label = g->AddComponent<TextMesh>();
+      label->outlineColor = Color::black;
+      labels_.push_back(label);
+    }
+    for (int i = 0; i < 10; ++i) {
+      auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+      line->SetPositions(std::vector<Vec3>{{-8, -3 + i * 0.5f}, {0, -1}, {8, -3}});
+      line->SetWidth(0.2f);
+    }
+  }
+  // Moves everything along and gives the labels new numbers; the strings are made here, as a
+  // game makes them, not by the render queue.
+  void Advance(int frame) {
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+      Transform& t = sprites_[i]->transform();
+      Vec3 p = t.position() + Vec3{0.37f, 0.11f * static_cast<float>(i % 3)};
+      if (p.x > 14) p.x -= 28;
+      if (p.y > 7) p.y -= 14;
+      t.SetPosition(p);
+    }
+    for (size_t i = 0; i < labels_.size(); ++i)
+      labels_[i]->SetText(std::to_string(100 + (frame * 7 + static_cast<int>(i)) % 900));
+  }
+
+ private:
+  std::vector<SpriteRenderer*> sprites_;
+  std::vector<TextMesh*> labels_;
+};
+
+TEST_F(RenderQueueTest, ASteadyFrameAllocatesNothing) {
+  SteadyFrame scene;
+  DrawList list;
+  for (int frame = 0; frame < 60; ++frame) {  // every number has been seen once
+    scene.Advance(frame);
+    list.Begin(kW, kH);
+    RenderQueue::BuildFrame(list);
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    scene.Advance(frame);
+    AllocationCounter counter;
+    list.Begin(kW, kH);
+    RenderQueue::BuildFrame(list);
+    EXPECT_EQ(counter.allocations(), 0u) << "frame " << frame;
+  }
+  EXPECT_GT(list.batches().size(), 0u);
+}
+
+// The same through the window's painter on SDL's software renderer (SDL's own buffers come from
+// malloc and are not counted; the painter's are).
+TEST_F(RenderQueueTest, ASteadyWindowFrameAllocatesNothingOfOurs) {
+  SteadyFrame scene;
+  std::string error;
+  auto target = WindowTarget::Create(kW, kH, "software", error);
+  ASSERT_TRUE(target) << error;
+  for (int frame = 0; frame < 60; ++frame) {
+    scene.Advance(frame);
+    target->DrawFrame();
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    scene.Advance(frame);
+    AllocationCounter counter;
+    target->DrawFrame();
+    EXPECT_EQ(counter.allocations(), 0u) << "frame " << frame;
   }
 }
 
