@@ -5,6 +5,7 @@ wulin_packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-wqy-microhei
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   clang libclang-rt-14-dev
+  libegl1 libegl-mesa0 libgl1-mesa-dri  # GL without a GPU or display (Mesa's llvmpipe), for the window-path benchmark
 )
 
 wulin_install_deps() {

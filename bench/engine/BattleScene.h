@@ -1,7 +1,7 @@
 #pragma once
 // A crowded battle frame for the drawing benchmarks: sprites of a few soft-edged pictures in
 // random sorting order (as y-sorting leaves them), world labels whose numbers change every
-// frame and trailing polylines, all inside the view of a camera at the origin.
+// frame and trailing polylines, round a camera at the origin.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,7 +21,8 @@ namespace wl::bench {
 struct BattleSize {
   int sprites, labels, lines;
   int pictures = 3;  // different pictures the sprites take turns with
-  float viewSize = 5;  // the camera's half height in world units; everything is inside the view
+  float viewSize = 5;  // the camera's half height in world units
+  float spread = 1;    // things stand in a box this many times the view's size (1: all in view)
 };
 
 // A soft-edged disc, as enemy pictures are mostly opaque with transparent corners.
@@ -48,7 +49,8 @@ class BattleScene {
     cam->transform().SetPosition({0, 0, -10});
     cam->AddComponent<Camera>()->orthographicSize = size.viewSize;
 
-    const Vec2 half{size.viewSize * static_cast<float>(width) / static_cast<float>(height), size.viewSize};
+    const Vec2 half = Vec2{size.viewSize * static_cast<float>(width) / static_cast<float>(height), size.viewSize} *
+                      size.spread;
     const auto inView = [&] { return Vec3{rng.Range(-half.x, half.x), rng.Range(-half.y, half.y)}; };
     const int sizes[3] = {128, 144, 96};
     const uint32_t colours[3] = {0x3050A0, 0x40A040, 0xA04030};

@@ -1,19 +1,53 @@
 // The window's drawing path at 1920x1080: SDL's renderer (what a window gets: GL through Mesa
 // on a machine without a GPU or display; GLES 2 as phones and browsers have; SDL's software
 // one) drawing into a render target through the painter. 10,000 sprites of 12 enemy-sized
-// pictures in random order, 1,000 labels whose numbers change every frame and 100 lines, all
-// inside the view; each frame waits for the renderer to finish. view:5 is the density of the
-// offscreen benchmark, view:8 the farthest the stage camera zooms out. atlas:0 gives every
-// picture a texture of its own, the way the painter drew before it packed them.
+// pictures in random order, 1,000 labels whose numbers change every frame and 100 lines; each
+// frame waits for the renderer to finish.
+//   view:5  spread:1  all inside the view at the density of the offscreen benchmark
+//   view:8  spread:1  all inside the view, the farthest the stage camera zooms out
+//   view:6  spread:3  the stage camera amid a crowd three views wide (a ninth in view, the
+//                     rest culled), as a 10,000-enemy fill looks in the window
+// atlas:0 gives every picture a texture of its own, the way the painter drew before it packed them.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/engine/BattleScene.h"
+#include "engine/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/sdl/WindowTarget.h"
 
 namespace {
 using namespace wl;
+
+constexpr bench::BattleSize kBattle{.sprites = 10000, .labels = 1000, .lines = 100, .pictures = 12};
+
+bench::BattleSize At(int64_t view, int64_t spread) {
+  bench::BattleSize size = kBattle;
+  size.viewSize = static_cast<float>(view);
+  size.spread = static_cast<float>(spread);
+  return size;
+}
+
+// The cases of the comment above, as {view, spread}.
+void Views(benchmark::internal::Benchmark* b) {
+  for (int atlas : {0, 1})
+    for (auto [view, spread] : {std::pair{5, 1}, {8, 1}, {6, 3}}) b->Args({atlas, view, spread});
+}
+
+// The main thread's share before the renderer: culling, sorting and the draw list.
+void BM_BuildFrame(benchmark::State& state) {
+  bench::BattleScene scene(At(state.range(0), state.range(1)), 1920, 1080);
+  Screen::SetSize(1920, 1080);
+  DrawList list;
+  for (auto _ : state) {
+    scene.NextFrame();
+    list.Begin(1920, 1080);
+    RenderQueue::BuildFrame(list);
+  }
+}
+BENCHMARK(BM_BuildFrame)->ArgNames({"view", "spread"})->Args({5, 1})->Args({8, 1})->Args({6, 3})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_WindowFrame(benchmark::State& state, const std::string& driver) {
   std::string error;
@@ -23,9 +57,7 @@ void BM_WindowFrame(benchmark::State& state, const std::string& driver) {
     return;
   }
   target->SetAtlas(state.range(0) != 0);
-  bench::BattleScene scene({.sprites = 10000, .labels = 1000, .lines = 100, .pictures = 12,
-                            .viewSize = static_cast<float>(state.range(1))},
-                           1920, 1080);
+  bench::BattleScene scene(At(state.range(1), state.range(2)), 1920, 1080);
   for (auto _ : state) {
     scene.NextFrame();
     target->DrawFrame();
@@ -35,10 +67,10 @@ void BM_WindowFrame(benchmark::State& state, const std::string& driver) {
   state.counters["calls"] = target->drawCalls();
 }
 BENCHMARK_CAPTURE(BM_WindowFrame, window, std::string())
-    ->ArgNames({"atlas", "view"})->ArgsProduct({{0, 1}, {5, 8}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    ->ArgNames({"atlas", "view", "spread"})->Apply(Views)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_WindowFrame, gles2, std::string("opengles2"))
-    ->ArgNames({"atlas", "view"})->ArgsProduct({{0, 1}, {5, 8}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    ->ArgNames({"atlas", "view", "spread"})->Apply(Views)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_WindowFrame, software, std::string("software"))
-    ->ArgNames({"atlas", "view"})->ArgsProduct({{0, 1}, {5, 8}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    ->ArgNames({"atlas", "view", "spread"})->Apply(Views)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 
 #include "engine/Screen.h"
 #include "engine/render/DrawList.h"
@@ -31,9 +30,15 @@ struct WindowTarget::Impl {
 
 std::unique_ptr<WindowTarget> WindowTarget::Create(int width, int height, const std::string& renderDriver,
                                                    std::string& error) {
-  // The offscreen driver needs no display and still offers GL through EGL.
+  // The offscreen driver needs no display and still offers GL through EGL. The hint goes back
+  // as it was, so a window made later in the process still finds its display.
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string before = hint ? hint : "";
   if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (hint) SDL_SetHint(SDL_HINT_VIDEODRIVER, before.c_str());
+  else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) {
     error = SDL_GetError();
     return nullptr;
   }
