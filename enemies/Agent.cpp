@@ -1,6 +1,7 @@
 #include "enemies/Agent.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "enemies/RVO/RvoSimulator.h"
 #include "enemies/RVOManager.h"
@@ -45,7 +46,13 @@ void Agent壁障物体::更新坐标() {
 void Agent壁障物体::LookAtTager_Sprite朝向(float d) {
   wl::SpriteRenderer* body = BodySpr.get();
   if (!body || d == 0) return;
-  body->transform().SetLocalEulerAngles({0, d > 0 ? 180.0f : 0.0f, 0});
+  static const wl::Quat kMirrored = wl::Quat::Euler({0, 180, 0});
+  static const wl::Quat kFacing = wl::Quat::Euler({0, 0, 0});
+  const wl::Quat& want = d > 0 ? kMirrored : kFacing;
+  // Most frames an enemy keeps its facing; then the picture's placement stays as it is.
+  const wl::Quat have = body->transform().localRotation();
+  if (std::memcmp(&have, &want, sizeof have) == 0) return;
+  body->transform().SetLocalRotation(want);
 }
 
 void Agent壁障物体::LateUpdate() {

@@ -1,10 +1,10 @@
 #pragma once
 // The crowd manager of the battle scene: steps the crowd simulator once per rendered frame,
 // after the frame's other updates, and creates and removes enemies together with their agents.
-#include <map>
 #include <memory>
 #include <string>
 
+#include "core/IdMap.h"
 #include "core/MonoMgrAuoto.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -18,7 +18,7 @@ class RVO动态避障测试Manager : public MonoMgrAuoto自动挂载继承单例
   static constexpr float kDeleteRadius = 1.5f;
 
   wl::Vec2 Target_Position;  // the player; refreshed every frame while a player manager exists
-  std::map<int, wl::Ref<Agent壁障物体>> Dic_Map壁障物体字典;  // agent id -> the live enemy's agent
+  IdMap<wl::Ref<Agent壁障物体>> Dic_Map壁障物体字典;  // agent id -> the live enemy's agent
 
   // Spawns one enemy of the template (a resource path) at pos with its attributes; false when
   // nothing was spawned (no crowd defaults, or the template is missing or not an enemy).

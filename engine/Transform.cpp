@@ -5,19 +5,32 @@
 
 namespace wl {
 
+namespace {
+uint64_t lastStamp = 0;
+}  // namespace
+
 const Affine& Transform::World() const {
+  const Transform* parent = owner_.parent_ ? &owner_.parent_->transform_ : nullptr;
+  const Affine* parentWorld = parent ? &parent->World() : nullptr;
+  const uint64_t from = parent ? parent->stamp_ : 0;
+  if (!dirty_ && stamp_ != 0 && from == parentStamp_) return world_;
   if (dirty_) {
-    Affine local = Affine::TRS(localPos_, localRot_, localScale_);
-    world_ = owner_.parent_ ? owner_.parent_->transform_.World() * local : local;
+    local_ = Affine::TRS(localPos_, localRot_, localScale_);
     dirty_ = false;
   }
+  world_ = parentWorld ? *parentWorld * local_ : local_;
+  parentStamp_ = from;
+  stamp_ = ++lastStamp;
   return world_;
 }
 
-void Transform::MarkDirty() {
-  if (dirty_) return;  // descendants are dirty already
-  dirty_ = true;
-  for (auto& ch : owner_.children_) ch->transform_.MarkDirty();
+const Affine& Transform::WorldInverse() const {
+  const Affine& world = World();
+  if (inverseStamp_ != stamp_) {
+    inverse_ = world.Inverse();
+    inverseStamp_ = stamp_;
+  }
+  return inverse_;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -26,7 +39,7 @@ void Transform::SetLocalPosition(Vec3 p) {
 }
 
 void Transform::SetPosition(Vec3 p) {
-  localPos_ = owner_.parent_ ? owner_.parent_->transform_.World().Inverse().Point(p) : p;
+  localPos_ = owner_.parent_ ? owner_.parent_->transform_.WorldInverse().Point(p) : p;
   MarkDirty();
 }
 
@@ -76,7 +89,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (np) np->children_.push_back(std::move(self));
   else w.InsertRoot(std::move(self));
   if (np) owner_.survives_ = false;
-  dirty_ = false;
   MarkDirty();
   if (worldPositionStays) {
     SetPosition(wp);

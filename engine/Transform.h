@@ -1,5 +1,6 @@
 #pragma once
 // Placement of a scene object relative to its parent. Owned by its GameObject (one each).
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -35,7 +36,7 @@ class Transform {
   Vec3 right() const { return World().Vector({1, 0, 0}).Normalized(); }
   Vec3 up() const { return World().Vector({0, 1, 0}).Normalized(); }
   Vec3 TransformPoint(Vec3 local) const { return World().Point(local); }
-  Vec3 InverseTransformPoint(Vec3 world) const { return World().Inverse().Point(world); }
+  Vec3 InverseTransformPoint(Vec3 world) const { return WorldInverse().Point(world); }
   Vec3 TransformDirection(Vec3 local) const;
   const Affine& localToWorld() const { return World(); }
 
@@ -54,15 +55,24 @@ class Transform {
 
  private:
   friend class GameObject;
+  // Placement is computed when read: a write only marks this transform, and a read checks the
+  // chain up to the root, so moving an object with many descendants costs nothing until one
+  // of them is asked where it is.
   const Affine& World() const;
-  void MarkDirty();
+  const Affine& WorldInverse() const;
+  void MarkDirty() { dirty_ = true; }
 
   GameObject& owner_;
   Vec3 localPos_;
   Quat localRot_;
   Vec3 localScale_{1, 1, 1};
+  mutable Affine local_;  // the local placement as a matrix, once per change
   mutable Affine world_;
-  mutable bool dirty_ = true;
+  mutable Affine inverse_;
+  mutable uint64_t stamp_ = 0;         // new each time world_ is computed; 0 before the first
+  mutable uint64_t parentStamp_ = 0;   // the parent's stamp world_ was computed from
+  mutable uint64_t inverseStamp_ = 0;  // the stamp inverse_ was computed for
+  mutable bool dirty_ = true;          // the local placement changed since local_ was made
 };
 
 }  // namespace wl

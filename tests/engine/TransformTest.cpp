@@ -75,3 +75,43 @@ TEST_F(TransformTest, CyclesAreRefused) {
   EXPECT_EQ(a->transform().parent(), nullptr);
   EXPECT_EQ(b->transform().parent(), &a->transform());
 }
+
+// Placements are cached and worked out when read: every cached level must notice a change
+// above it, however long ago it was last read.
+TEST_F(TransformTest, CachedPlacementsFollowChangesAnywhereAbove) {
+  auto* root = GameObject::Create("root");
+  auto* mid = GameObject::Create("mid", root);
+  auto* leaf = GameObject::Create("leaf", mid);
+  mid->transform().SetLocalPosition({1, 0, 0});
+  leaf->transform().SetLocalPosition({0, 1, 0});
+  ExpectNear(leaf->transform().position(), {1, 1, 0});
+
+  root->transform().SetPosition({10, 0, 0});
+  ExpectNear(leaf->transform().position(), {11, 1, 0});
+  ExpectNear(leaf->transform().InverseTransformPoint({11, 1, 0}), {0, 0, 0});
+
+  // The middle is read (and cached) before the root turns; the leaf only after.
+  ExpectNear(mid->transform().position(), {11, 0, 0});
+  root->transform().SetLocalEulerAngles({0, 0, 90});
+  ExpectNear(leaf->transform().position(), {9, 1, 0});
+  ExpectNear(mid->transform().InverseTransformPoint({10, 1, 0}), {0, 0, 0});
+
+  // Placing in world space under a parent that moved since its inverse was last used.
+  leaf->transform().SetPosition({0, 0, 0});
+  ExpectNear(leaf->transform().position(), {0, 0, 0});
+  root->transform().SetPosition({20, 0, 0});
+  leaf->transform().SetPosition({0, 0, 0});
+  ExpectNear(leaf->transform().position(), {0, 0, 0});
+
+  // A new parent, read before and after: the old parent's cache must not be taken for it.
+  auto* other = GameObject::Create("other");
+  other->transform().SetPosition({-5, 0, 0});
+  ExpectNear(other->transform().position(), {-5, 0, 0});
+  leaf->transform().SetLocalPosition({1, 0, 0});
+  leaf->transform().SetParent(&other->transform(), false);
+  ExpectNear(leaf->transform().position(), {-4, 0, 0});
+  other->transform().SetLocalScale({2, 2, 1});
+  ExpectNear(leaf->transform().position(), {-3, 0, 0});
+  leaf->transform().SetParent(nullptr, false);
+  ExpectNear(leaf->transform().position(), {1, 0, 0});
+}
