@@ -22,6 +22,7 @@ inline constexpr std::string_view 玩家点击冲刺按钮 = "玩家点击冲刺
 inline constexpr std::string_view 切换键盘控制 = "切换键盘控制";              // none
 inline constexpr std::string_view 更新JumpCdIcon = "更新JumpCdIcon";          // float
 inline constexpr std::string_view Change更新敌人数量统计 = "Change更新敌人数量统计";  // int
+inline constexpr std::string_view 敌人死亡 = "敌人死亡";                      // EnemyController显示控制器*: a crowd enemy just died
 inline constexpr std::string_view 更新进度条显示 = "更新进度条显示";          // float
 inline constexpr std::string_view 更新NameText显示 = "更新NameText显示";      // std::string
 inline constexpr std::string_view 更新坐标显示 = "更新坐标显示";              // 2D integer vector

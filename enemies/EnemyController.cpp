@@ -152,6 +152,7 @@ void EnemyController显示控制器::OnDestroy单位死亡后执行方法() {
   if (is死亡状态) return;
   StopAllCoroutines();
   is死亡状态 = true;
+  if (auto* crowd = RVO动态避障测试Manager::GetInstance()) crowd->NoteDeath(*this);
   if (coll) coll->SetEnabled(false);
   if (Addinfo_) Addinfo_->HP = 0;
   更新血条显示(0);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/PlayerManger.h"
+#include "core/EventCenter.h"
 #include "core/PoolMgr.h"
 #include "data/EnemyInfo.h"
 #include "enemies/Agent.h"
@@ -38,6 +39,7 @@ void RVO动态避障测试Manager::LateUpdate() {
     if (wl::GameObject* pos = player->PosPlayer.get()) Target_Position = pos->transform().position().xy();
   Crowd().doStep执行步骤();
   WL_VALIDATE(Crowd().validate());
+  WL_VALIDATE(Validate());
 }
 
 bool RVO动态避障测试Manager::CreatAgent生成物体(const std::string& Enemy预制体, wl::Vec3 pos,
@@ -58,6 +60,7 @@ bool RVO动态避障测试Manager::CreatAgent生成物体(const std::string& Ene
     agent->sid = id;
     Dic_Map壁障物体字典[id] = agent;
     enemy->Init初始化信息(std::move(info));
+    ++aliveCount_;
     placed = true;
   });
   // An agent without an enemy would walk on as an invisible obstacle.
@@ -73,6 +76,8 @@ void RVO动态避障测试Manager::DeleteAgent删除物体(wl::Vec2 Target_Posit
   if (it == Dic_Map壁障物体字典.end()) return;
   sim.deleteAgent(id);
   if (Agent壁障物体* agent = it->second.get()) {
+    auto* controller = agent->GetComponent<EnemyController显示控制器>();
+    if (controller && !controller->is死亡状态) --aliveCount_;
     wl::GameObject& enemy = agent->gameObject();
     enemy.transform().SetPosition({1000, 1000, 0});
     PoolMgr::GetInstance().PushObject(&enemy);
@@ -88,10 +93,34 @@ void RVO动态避障测试Manager::ClaerAll清空所有敌人() {
     if (agent) wl::Destroy(&agent->gameObject());
   }
   Dic_Map壁障物体字典.clear();
+  aliveCount_ = 0;
 }
 
 void RVO动态避障测试Manager::OnDestroy() {
   auto& sim = Crowd();
   for (auto& entry : Dic_Map壁障物体字典) sim.deleteAgent(entry.first);
   Dic_Map壁障物体字典.clear();
+  aliveCount_ = 0;
+}
+
+bool RVO动态避障测试Manager::Records(const Agent壁障物体* agent) const {
+  if (!agent) return false;
+  auto it = Dic_Map壁障物体字典.find(agent->sid);
+  return it != Dic_Map壁障物体字典.end() && it->second.get() == agent;
+}
+
+void RVO动态避障测试Manager::NoteDeath(EnemyController显示控制器& enemy) {
+  if (!Records(enemy.Agent壁障物体.get())) return;
+  --aliveCount_;
+  EventCenter事件监听::GetInstance().EventTrigger事件触发<EnemyController显示控制器*>(EventName::敌人死亡, &enemy);
+}
+
+std::string RVO动态避障测试Manager::Validate() const {
+  int alive = 0;
+  for (const auto& [id, agent] : Dic_Map壁障物体字典) {
+    auto* enemy = agent ? agent->GetComponent<EnemyController显示控制器>() : nullptr;
+    if (enemy && !enemy->is死亡状态) ++alive;
+  }
+  if (alive == aliveCount_) return {};
+  return "the crowd counts " + std::to_string(aliveCount_) + " enemies alive, its record holds " + std::to_string(alive);
 }

@@ -11,6 +11,7 @@
 
 struct EnemyInfo;
 class Agent壁障物体;
+class EnemyController显示控制器;
 
 class RVO动态避障测试Manager : public MonoMgrAuoto自动挂载继承单例<RVO动态避障测试Manager> {
  public:
@@ -28,8 +29,21 @@ class RVO动态避障测试Manager : public MonoMgrAuoto自动挂载继承单例
   // Removes every enemy (destroyed, not pooled).
   void ClaerAll清空所有敌人();
 
+  // The recorded enemies that are not dead, kept as they are placed, die and leave, so nobody
+  // walks the record to count them.
+  int AliveCount() const { return aliveCount_; }
+  // An enemy tells the moment it dies; a recorded one is counted off and announced under
+  // EventName::敌人死亡.
+  void NoteDeath(EnemyController显示控制器& enemy);
+  // What is wrong with the count against a walk of the record, empty when they agree.
+  std::string Validate() const;
+
   void Start() override;
   void LateUpdate() override;
   // Agents still recorded leave the simulator with the scene, so no ghost keeps blocking others.
   void OnDestroy() override;
+
+ private:
+  bool Records(const Agent壁障物体* agent) const;
+  int aliveCount_ = 0;
 };

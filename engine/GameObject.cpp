@@ -16,6 +16,7 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   std::shared_ptr<GameObject> g(new GameObject(std::move(name)));
   GameObject* raw = g.get();
+  ++World::Get().liveObjects_;
   if (parent && !parent->IsDestroyed()) {
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 #include <unordered_set>
 
@@ -10,17 +11,6 @@ World& World::Get() {
   static World w;
   return w;
 }
-
-namespace {
-size_t CountLive(const std::vector<std::shared_ptr<GameObject>>& list) {
-  size_t n = 0;
-  for (auto& g : list)
-    if (!g->IsDestroyed()) n += 1 + CountLive(g->children());
-  return n;
-}
-}  // namespace
-
-size_t World::LiveObjectCount() const { return CountLive(roots_); }
 
 void World::Register(Component* c, uint8_t h) {
   c->hooks_ = h;
@@ -103,6 +93,7 @@ void World::FlushDestroyed() {
     for (auto& o : batch) {
       if (auto g = std::dynamic_pointer_cast<GameObject>(o)) {
         if (!g->parent_ && std::find(roots_.begin(), roots_.end(), g) == roots_.end()) continue;  // already gone
+        MarkDestroyed(*g);  // children placed under it since it was destroyed go with it
         Finalize(*g);
         graveyard_.push_back(TakeFromParent(g.get()));
       } else if (auto c = std::static_pointer_cast<Component>(o); !c->finalized_) {
@@ -179,6 +170,10 @@ std::string World::Validate() const {
   };
   for (auto& root : roots_) visit(visit, *root, nullptr);
   if (!problem.empty()) return problem;
+  const auto live = static_cast<size_t>(std::count_if(seen.objects.begin(), seen.objects.end(),
+                                                      [](const GameObject* g) { return !g->IsDestroyed(); }));
+  if (live != liveObjects_)
+    return "the live object count is " + std::to_string(liveObjects_) + ", the graph holds " + std::to_string(live);
 
   // Finalized components leave the lists at the end of the flush that finalized them.
   auto checkList = [&](const std::vector<Component*>& list, uint8_t hook, const char* name) {
@@ -227,6 +222,7 @@ ConstructionScope::~ConstructionScope() {
 // --- Destroy ---
 
 void World::MarkDestroyed(GameObject& g) {
+  if (!g.destroyed_) --liveObjects_;
   g.destroyed_ = true;
   for (auto& c : g.components_) c->destroyed_ = true;
   for (auto& ch : g.children_) MarkDestroyed(*ch);

@@ -14,7 +14,7 @@ class World {
   static World& Get();
 
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
-  size_t LiveObjectCount() const;  // objects not destroyed, in the whole graph
+  size_t LiveObjectCount() const { return liveObjects_; }  // objects not destroyed, in the whole graph
 
   // Frame phases (called by Engine in the documented order).
   void RunStarts();
@@ -58,6 +58,7 @@ class World {
   std::vector<std::shared_ptr<Object>> destroyQueue_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   bool listsDirty_ = false;
+  size_t liveObjects_ = 0;  // counted as objects are created and destroyed, not by walking the graph
   int constructionDepth_ = 0;
   std::vector<Ref<Component>> constructionQueue_;
 };

@@ -33,6 +33,7 @@ double PeakRssMb() {
 
 AutoplayStats::AutoplayStats()
     : experienceListener_([this](float amount) { OnExperience(amount); }),
+      deathListener_([this](EnemyController显示控制器* enemy) { OnEnemyDied(enemy); }),
       boughtListener_([this](std::shared_ptr<Jninfo玩家成长技能信息> skill) { OnSkillBought(skill); }) {
   soundsAtStart_ = MusicManger::已播放音效数;
   logSink_ = wl::Log::AddSink([this](const wl::LogLine& line) {
@@ -44,6 +45,7 @@ AutoplayStats::~AutoplayStats() {
   wl::Log::RemoveSink(logSink_);
   auto& events = EventCenter事件监听::GetInstance();
   events.RemoveEventListener<float>(EventName::ChangeJYZ, experienceListener_);
+  events.RemoveEventListener<EnemyController显示控制器*>(EventName::敌人死亡, deathListener_);
   events.RemoveEventListener<std::shared_ptr<Jninfo玩家成长技能信息>>(EventName::点击学习技能方法, boughtListener_);
 }
 
@@ -107,6 +109,8 @@ void AutoplayStats::ListenWhileSceneLives() {
   auto& events = EventCenter事件监听::GetInstance();
   events.RemoveEventListener<float>(EventName::ChangeJYZ, experienceListener_);
   events.AddEventListener<float>(EventName::ChangeJYZ, experienceListener_);
+  events.RemoveEventListener<EnemyController显示控制器*>(EventName::敌人死亡, deathListener_);
+  events.AddEventListener<EnemyController显示控制器*>(EventName::敌人死亡, deathListener_);
   // Subscribed before any choice opens, so the bought skill still shows its old level here.
   events.RemoveEventListener<std::shared_ptr<Jninfo玩家成长技能信息>>(EventName::点击学习技能方法, boughtListener_);
   events.AddEventListener<std::shared_ptr<Jninfo玩家成长技能信息>>(EventName::点击学习技能方法, boughtListener_);
@@ -134,24 +138,13 @@ void AutoplayStats::WatchLevelUpPanel() {
   levelUpPanelOpen_ = open != nullptr;
 }
 
-// A dead enemy stays in the crowd manager for at least the frame of its reward, so every
-// death is seen here once, under its agent id (never reused).
+void AutoplayStats::OnEnemyDied(EnemyController显示控制器* enemy) {
+  if (enemy && enemy->GetAddinfo()) ++kills_[EnemyKindName(enemy->GetAddinfo()->type_类型str)];
+}
+
+// Enemies come alive only when placed, so the most alive is the crowd's count at some frame's end.
 void AutoplayStats::CountEnemies() {
-  auto* crowd = RVO动态避障测试Manager::GetInstance();
-  if (!crowd) return;
-  const auto& live = crowd->Dic_Map壁障物体字典;
-  int alive = 0;
-  for (const auto& [id, agent] : live) {
-    auto* enemy = agent ? agent->GetComponent<EnemyController显示控制器>() : nullptr;
-    if (!enemy) continue;
-    if (!enemy->is死亡状态) {
-      ++alive;
-    } else if (countedDead_.insert(id).second && enemy->GetAddinfo()) {
-      ++kills_[EnemyKindName(enemy->GetAddinfo()->type_类型str)];
-    }
-  }
-  std::erase_if(countedDead_, [&](int id) { return !live.contains(id); });
-  mostAlive_ = std::max(mostAlive_, alive);
+  if (auto* crowd = RVO动态避障测试Manager::GetInstance()) mostAlive_ = std::max(mostAlive_, crowd->AliveCount());
 }
 
 void AutoplayStats::ReadSave() {

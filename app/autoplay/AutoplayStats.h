@@ -1,8 +1,9 @@
 #pragma once
 // Counts what happens during an autoplay run without touching the game: a log sink for error
-// lines, a listener on the experience award (every collected orb raises it), and after each
-// frame a look at the crowd manager (kills, enemies alive, a new one for each stage switch with
-// the live objects around it), the save (level, merit, deaths, revives, restarts), the bag
+// lines, listeners on the experience award (every collected orb raises it) and on enemy deaths
+// (kills by kind), and after each frame a look at the crowd manager (enemies alive, a new one
+// for each stage switch with the live objects around it), the save (level, merit, deaths,
+// revives, restarts), the bag
 // (equipment picked up), the level-up choice (opened, closed, skills bought), the hero
 // (distance walked, jumps, dashes), the open panels and the sounds played.
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "engine/Object.h"
 
 class BaseUI基类;
+class EnemyController显示控制器;
 class RVO动态避障测试Manager;
 struct Jninfo玩家成长技能信息;
 
@@ -39,6 +41,7 @@ class AutoplayStats {
   void CountEnemies();
   void ReadSave();
   void OnExperience(float amount);
+  void OnEnemyDied(EnemyController显示控制器* enemy);
   void OnSkillBought(const std::shared_ptr<Jninfo玩家成长技能信息>& skill);
   void WatchLevelUpPanel();
   void WatchHero();
@@ -48,12 +51,12 @@ class AutoplayStats {
   int logSink_ = -1;
   int errorLines_ = 0;
   Action<float> experienceListener_;
+  Action<EnemyController显示控制器*> deathListener_;
   Action<std::shared_ptr<Jninfo玩家成长技能信息>> boughtListener_;
   wl::Ref<BaseUI基类> levelUpPanel_;  // the choice open last frame, if any
   bool levelUpPanelOpen_ = false;
   bool listenedOnce_ = false;                         // a stage has been seen, so the next is a switch
   wl::Ref<RVO动态避障测试Manager> listeningScene_;  // the crowd manager of the scene subscribed in
-  std::set<int> countedDead_;                       // agent ids whose death has been counted
   std::map<std::string, int> kills_;
   int mostAlive_ = 0;
   int drops_ = 0;

@@ -22,6 +22,7 @@ class CrowdTest : public EnemyFixture {
   // Simulator, record and scene agree: every recorded agent is live, sits where its enemy is and
   // carries its id; nothing else is simulated.
   static void ExpectAgreement(const RVO动态避障测试Manager& crowd) {
+    EXPECT_EQ(crowd.Validate(), "");
     EXPECT_EQ(Sim().getNumAgents(), static_cast<int>(crowd.Dic_Map壁障物体字典.size()));
     EXPECT_EQ(wl::GameObject::FindGameObjectsWithTag("Enemy").size(), crowd.Dic_Map壁障物体字典.size());
     for (auto& [id, agent] : crowd.Dic_Map壁障物体字典) {
@@ -64,6 +65,51 @@ TEST_F(CrowdTest, ThousandEnemiesWalkToThePlayerAndHalfAreRemoved) {
   Step(30);
   ExpectAgreement(*crowd);
   EXPECT_EQ(IdleInPool(kEnemy普通预制体), 500);
+}
+
+// The count of enemies alive is kept, not walked: it follows placements, deaths (announced
+// once each, also for a pooled enemy placed again), removals of the living and the dead, and
+// clearing.
+TEST_F(CrowdTest, AliveCountAndDeathNoticesFollowTheRecord) {
+  MakePlayer({0, 0});
+  auto* crowd = MakeCrowd();
+  Step();
+  EventLog<EnemyController显示控制器*> deaths(EventName::敌人死亡);
+  std::vector<EnemyController显示控制器*> enemies;
+  for (int i = 0; i < 6; ++i) enemies.push_back(SpawnInCrowd(*crowd, Info(1001 + i % 3, 5), {10.0f + 2 * i, 10}));
+  Step();
+  EXPECT_EQ(crowd->AliveCount(), 6);
+
+  enemies[0]->更新敌人血条方法(-1e9f);
+  enemies[0]->OnDestroy单位死亡后执行方法();
+  enemies[1]->OnDestroy单位死亡后执行方法();
+  EXPECT_EQ(crowd->AliveCount(), 4);
+  EXPECT_EQ(deaths.values(), (std::vector<EnemyController显示控制器*>{enemies[0], enemies[1]}));
+  EXPECT_EQ(crowd->Validate(), "");
+  Step(10);  // the dead leave the record for the pool
+  EXPECT_EQ(crowd->AliveCount(), 4);
+  EXPECT_EQ(crowd->Validate(), "");
+
+  const wl::Vec3 living = enemies[2]->transform().position();
+  crowd->DeleteAgent删除物体(living.xy());  // a living one taken off
+  EXPECT_EQ(crowd->AliveCount(), 3);
+  EXPECT_EQ(crowd->Validate(), "");
+
+  // From the pool again, then killed again: counted in and off once more.
+  auto* again = SpawnInCrowd(*crowd, Info(1001, 5), {-10, -10});
+  EXPECT_EQ(crowd->AliveCount(), 4);
+  again->OnDestroy单位死亡后执行方法();
+  EXPECT_EQ(crowd->AliveCount(), 3);
+  EXPECT_EQ(deaths.values().size(), 3u);
+
+  // An enemy outside the record is not the crowd's to count.
+  MakeEnemy(Info(1001, 5), {30, 30})->OnDestroy单位死亡后执行方法();
+  EXPECT_EQ(deaths.values().size(), 3u);
+  EXPECT_EQ(crowd->Validate(), "");
+
+  crowd->ClaerAll清空所有敌人();
+  EXPECT_EQ(crowd->AliveCount(), 0);
+  EXPECT_EQ(crowd->Validate(), "");
 }
 
 // Within one unit of the player the goal is the remaining distance, so the preferred velocity

@@ -84,6 +84,31 @@ TEST_F(LifecycleTest, ReferencesReadAbsentFromTheDestroyCall) {
   EXPECT_EQ(World::Get().LiveObjectCount(), 0u);
 }
 
+// The count is kept as objects come and go; it must agree with the graph after every change,
+// including a child placed under an object that is already destroyed.
+TEST_F(LifecycleTest, LiveObjectCountFollowsCreationAndDestruction) {
+  auto* a = GameObject::Create("a");
+  auto* b = GameObject::Create("b", a);
+  GameObject::Create("c", b);
+  auto* d = GameObject::Create("d");
+  EXPECT_EQ(World::Get().LiveObjectCount(), 4u);
+  Destroy(b);
+  Destroy(b);
+  EXPECT_EQ(World::Get().LiveObjectCount(), 2u);
+  EXPECT_EQ(World::Get().Validate(), "");
+  GameObject::Create("under a destroyed one", b);  // made a root instead
+  EXPECT_EQ(World::Get().LiveObjectCount(), 3u);
+  Destroy(a);
+  d->transform().SetParent(&a->transform());
+  EXPECT_EQ(World::Get().Validate(), "");
+  Step();
+  EXPECT_EQ(World::Get().LiveObjectCount(), 1u);
+  EXPECT_EQ(World::Get().Validate(), "");
+  World::Get().DestroyRoots(true);
+  Step();
+  EXPECT_EQ(World::Get().LiveObjectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
   auto* g = GameObject::Create("a");
   auto* p = g->AddComponent<Probe>();
