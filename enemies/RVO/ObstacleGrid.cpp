@@ -60,6 +60,12 @@ void ObstacleGrid::cover(std::span<const int> edges, std::span<const Obstacle> o
         if (inside) continue;
         edges_.push_back({from, to, e});
       }
+      // Nearest to the cell's centre first: an agent anywhere in the cell then sorts its edges
+      // with few moves.
+      const auto cellBegin = edges_.begin() + starts_[static_cast<std::size_t>(row) * columns_ + column];
+      std::stable_sort(cellBegin, edges_.end(), [&](const Edge& a, const Edge& b) {
+        return distSqPointLineSegment(a.from, a.to, centre) < distSqPointLineSegment(b.from, b.to, centre);
+      });
       starts_[static_cast<std::size_t>(row) * columns_ + column + 1] = static_cast<int>(edges_.size());
     }
   }
@@ -74,13 +80,36 @@ bool ObstacleGrid::queryNeighbors(Vector2 position, float rangeSq, std::vector<O
   // Off the grid lies farther than the range from every edge.
   if (column < 0 || row < 0 || column >= static_cast<float>(columns_) || row >= static_cast<float>(rows_)) return true;
   const std::size_t c = static_cast<std::size_t>(row) * columns_ + static_cast<std::size_t>(column);
-  for (int at = starts_[c], end = starts_[c + 1]; at < end; ++at) {
+  const int begin = starts_[c];
+  const int count = starts_[c + 1] - begin;
+  // Every edge of the cell is written and only those facing the agent within range are kept, so
+  // the loop does not branch on them.
+  const std::size_t base = out.size();
+  out.resize(base + static_cast<std::size_t>(count));
+  ObstacleNeighbor* const list = out.data();
+  std::size_t n = base;
+  for (int at = begin; at < begin + count; ++at) {
     const Edge& edge = edges_[at];
     // Polygons run counter-clockwise, so only an agent right of an edge is outside it.
-    if (leftOf(edge.from, edge.to, position) >= 0.0f) continue;
+    const bool outside = leftOf(edge.from, edge.to, position) < 0.0f;
     const float distSq = distSqPointLineSegment(edge.from, edge.to, position);
-    if (distSq < rangeSq) insertObstacleNeighbor(out, first, {distSq, edge.obstacle});
+    list[n] = {distSq, edge.obstacle};
+    n += static_cast<std::size_t>(outside & (distSq < rangeSq));
   }
+  // Nearest first; at equal distance an entry from before this query stays ahead, and this
+  // query's edges go in edge order, as the cell lists were before they were sorted.
+  for (std::size_t i = base; i < n; ++i) {
+    const ObstacleNeighbor found = list[i];
+    std::size_t slot = i;
+    while (slot > first && (list[slot - 1].distSq > found.distSq ||
+                            (slot - 1 >= base && list[slot - 1].distSq == found.distSq &&
+                             list[slot - 1].obstacle > found.obstacle))) {
+      list[slot] = list[slot - 1];
+      --slot;
+    }
+    list[slot] = found;
+  }
+  out.resize(n);
   return true;
 }
 

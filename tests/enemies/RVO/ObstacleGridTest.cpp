@@ -63,7 +63,10 @@ TEST_F(ObstacleGridTest, FindsWhatTheTreeFinds) {
       ASSERT_TRUE(grid.queryNeighbors(at, rangeSq, fromGrid, 1));
       ASSERT_EQ(fromGrid.size(), fromTree.size()) << at.x << "," << at.y;
       EXPECT_EQ(fromGrid.front().obstacle, -1);
-      for (std::size_t k = 2; k < fromGrid.size(); ++k) EXPECT_LE(fromGrid[k - 1].distSq, fromGrid[k].distSq);
+      // Nearest first, equally near edges in edge order.
+      const std::vector<ObstacleNeighbor> own(fromGrid.begin() + 1, fromGrid.end());
+      const auto inOrder = sorted(own);
+      for (std::size_t k = 0; k < own.size(); ++k) EXPECT_EQ(own[k].obstacle, inOrder[k].obstacle);
       const auto a = sorted(fromTree);
       const auto b = sorted(fromGrid);
       for (std::size_t k = 0; k < a.size(); ++k) {
