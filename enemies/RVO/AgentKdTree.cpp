@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "enemies/RVO/NeighborGather.h"
+#include "enemies/RVO/PartitionOrder.h"
 
 namespace RVO {
 
@@ -20,6 +21,8 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell) {
   grid_.clear();
   if (count == 0) return;
   nodes_.reserve(2 * agents.size());  // a tree over n entries never has more than 2n - 1 nodes
+  sides_.resize(agents.size());
+  misplaced_.resize(agents.size() + 1);
   buildNode(0, count, -1);
   agentSlot_.resize(agents.size());
   states_.resize(agents.size());
@@ -59,18 +62,27 @@ int AgentKdTree::buildNode(int begin, int end, int parent) {
   return index;
 }
 
+// Splits a node at the middle of the wider side of its box, the sides found first so that
+// neither pass branches per entry.
 bool AgentKdTree::split(int index) {
   const Node node = nodes_[index];
+  const int count = node.end - node.begin;
+  Entry* const entries = entries_.data() + node.begin;
 
-  // Halve the wider side of the box. Agents stacked on one spot cannot be split and stay one leaf.
+  // Agents stacked on one spot cannot be split and stay one leaf.
   const bool splitX = node.maxX - node.minX > node.maxY - node.minY;
   const float middleLine = splitX ? 0.5f * (node.minX + node.maxX) : 0.5f * (node.minY + node.maxY);
-  const auto middle =
-      std::partition(entries_.begin() + node.begin, entries_.begin() + node.end,
-                     [&](const Entry& e) { return (splitX ? e.position.x : e.position.y) < middleLine; });
-  const int mid = static_cast<int>(middle - entries_.begin());
-  if (mid == node.begin || mid == node.end) return false;
+  unsigned char* const goesLeft = sides_.data();
+  int leftCount = 0;
+  for (int i = 0; i < count; ++i) {
+    goesLeft[i] = (splitX ? entries[i].position.x : entries[i].position.y) < middleLine;
+    leftCount += goesLeft[i];
+  }
+  if (leftCount == 0 || leftCount == count) return false;
 
+  partitionBySide(entries, count, goesLeft, leftCount, misplaced_.data());
+
+  const int mid = node.begin + leftCount;
   buildNode(node.begin, mid, index);
   const int right = buildNode(mid, node.end, index);
   nodes_[index].right = right;

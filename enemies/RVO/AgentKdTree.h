@@ -69,6 +69,8 @@ class AgentKdTree {
   std::vector<Node> nodes_;
   std::vector<int> agentLeaf_;  // agent index -> the leaf holding it
   std::vector<int> agentSlot_;  // agent index -> its slot
+  std::vector<unsigned char> sides_;  // scratch of a split: 1 for the entries going left
+  std::vector<int> misplaced_;        // scratch of a split
   std::vector<AgentState> states_;
   AgentGrid grid_;
   float drift_ = 0.0f;
