@@ -51,7 +51,12 @@ Vec3 Quat::Rotate(Vec3 v) const {
 
 Affine Affine::TRS(Vec3 pos, const Quat& r, Vec3 s) {
   Affine a;
-  Vec3 cx = r.Rotate({1, 0, 0}) * s.x, cy = r.Rotate({0, 1, 0}) * s.y, cz = r.Rotate({0, 0, 1}) * s.z;
+  // Most objects never turn; rotating the axes by no rotation gives them back exactly.
+  const bool turned = r.x != 0 || r.y != 0 || r.z != 0 || r.w != 1;
+  const Vec3 ax = turned ? r.Rotate({1, 0, 0}) : Vec3{1, 0, 0};
+  const Vec3 ay = turned ? r.Rotate({0, 1, 0}) : Vec3{0, 1, 0};
+  const Vec3 az = turned ? r.Rotate({0, 0, 1}) : Vec3{0, 0, 1};
+  Vec3 cx = ax * s.x, cy = ay * s.y, cz = az * s.z;
   a.m[0][0] = cx.x; a.m[1][0] = cx.y; a.m[2][0] = cx.z;
   a.m[0][1] = cy.x; a.m[1][1] = cy.y; a.m[2][1] = cy.z;
   a.m[0][2] = cz.x; a.m[1][2] = cz.y; a.m[2][2] = cz.z;

@@ -7,6 +7,7 @@
 namespace wl {
 
 class Rigidbody2D;
+struct PhysicsAccess;
 
 class Collider2D : public Component {
  public:
@@ -28,8 +29,14 @@ class Collider2D : public Component {
   virtual void FillWorldShape(Shape2D& out) const = 0;
 
  private:
+  friend struct PhysicsAccess;
   mutable Rigidbody2D* body_ = nullptr;
   mutable uint64_t bodyVersion_ = 0;
+  // The physics world's bookkeeping: the collider's place in its lists while enabled, when it
+  // joined (queries answer in that order) and the first of its trigger contacts.
+  int slot_ = -1;
+  uint64_t joined_ = 0;
+  int contacts_ = -1;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -1,10 +1,10 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
-#include <unordered_map>
-#include <unordered_set>
+#include <bit>
+#include <cmath>
+#include <memory>
 
 #include "engine/Assert.h"
 #include "engine/Engine.h"
@@ -14,71 +14,269 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace wl {
+
+// Reaches the physics fields of colliders; only this file uses it.
+struct PhysicsAccess {
+  static int& Slot(Collider2D& c) { return c.slot_; }
+  static int Slot(const Collider2D& c) { return c.slot_; }
+  static uint64_t& Joined(Collider2D& c) { return c.joined_; }
+  static int& Contacts(Collider2D& c) { return c.contacts_; }
+  static Rigidbody2D* Body(const Collider2D& c, uint64_t version) {
+    return c.bodyVersion_ == version ? c.body_ : c.attachedRigidbody();
+  }
+};
+
 namespace {
+
+using PA = PhysicsAccess;
 
 struct PairKey {
   uint64_t a, b;  // instance ids, a < b
   bool operator==(const PairKey&) const = default;
   bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
 };
-struct PairHash {
-  size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
+
+uint64_t Mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xFF51AFD7ED558CCDull;
+  x ^= x >> 33;
+  return x;
+}
+
+// A trigger pair. Each contact sits in the contact lists of both colliders (side 0 for `a`,
+// side 1 for `b`), so a collider leaving finds its pairs without a look at every contact. The
+// side whose lookup finds the pair owns it.
+struct Contact {
+  Collider2D* a = nullptr;  // the lower instance id
+  Collider2D* b = nullptr;
+  PairKey key{};
+  int next[2] = {-1, -1};
+  int prev[2] = {-1, -1};
+  int slot[2] = {-1, -1};  // of a and b, kept as colliders change slots
+  uint8_t owner = 0;
+  bool delivered = false;
+  bool live = false;
 };
 
-struct Contact {
-  Collider2D* a;
-  Collider2D* b;
-  uint64_t stamp;
-  bool delivered;
+// Contact index by pair, open addressing with linear probing; erasing shifts the run back, so
+// no tombstones pile up. Grows only past the most pairs seen at once.
+class PairIndex {
+ public:
+  int Find(const PairKey& k) const {
+    if (cells_.empty()) return -1;
+    for (size_t i = Home(k);; i = (i + 1) & mask_) {
+      const Cell& c = cells_[i];
+      if (c.value < 0) return -1;
+      if (c.key == k) return c.value;
+    }
+  }
+  void Insert(const PairKey& k, int value) {
+    if ((count_ + 1) * 2 > cells_.size()) Grow();
+    size_t i = Home(k);
+    while (cells_[i].value >= 0) i = (i + 1) & mask_;
+    cells_[i] = {k, value};
+    ++count_;
+  }
+  void Erase(const PairKey& k) {
+    if (cells_.empty()) return;
+    size_t i = Home(k);
+    while (cells_[i].value >= 0 && !(cells_[i].key == k)) i = (i + 1) & mask_;
+    if (cells_[i].value < 0) return;
+    --count_;
+    // Pull later members of the run back into the hole when their home allows it.
+    for (size_t hole = i, j = (i + 1) & mask_;; j = (j + 1) & mask_) {
+      if (cells_[j].value < 0) {
+        cells_[hole].value = -1;
+        return;
+      }
+      size_t home = Home(cells_[j].key);
+      if (((j - home) & mask_) >= ((j - hole) & mask_)) {
+        cells_[hole] = cells_[j];
+        hole = j;
+      }
+    }
+  }
+  size_t size() const { return count_; }
+
+ private:
+  struct Cell {
+    PairKey key{};
+    int value = -1;
+  };
+  size_t Home(const PairKey& k) const { return Mix(k.a * 0x9E3779B97F4A7C15ull ^ k.b) & mask_; }
+  void Grow() {
+    std::vector<Cell> old = std::move(cells_);
+    cells_.assign(std::max<size_t>(64, old.size() * 2), Cell{});
+    mask_ = cells_.size() - 1;
+    count_ = 0;
+    for (const Cell& c : old)
+      if (c.value >= 0) Insert(c.key, c.value);
+  }
+  std::vector<Cell> cells_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
 };
+
+// The cells a box covers. Empty for boxes that are not finite.
+struct CellRange {
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  bool operator==(const CellRange&) const = default;
+  int64_t Count() const { return x1 < x0 ? 0 : (int64_t{x1} - x0 + 1) * (int64_t{y1} - y0 + 1); }
+};
+
+enum class Filed : uint8_t { None, Cells, Big };
+// Only triggers and solids are filed: a pair needs a trigger in it, and only solids stop bodies.
+// Moving bodies (an enemy crowd) look up the triggers near them and are never filed.
+enum class Kind : uint8_t { Body, Trigger, Solid };
 
 struct Entry {
-  Collider2D* c;
-  Shape2D shape;
+  // What a lookup reads, first and together.
   Aabb box;
-  Rigidbody2D* rb;
-  GameObject* body;  // object of the attached rigidbody, or the collider's own
-  int layer;
-  bool trigger;
-  bool solid;  // stops dynamic bodies
+  CellRange cells;  // where it is filed, or would be
+  GameObject* body = nullptr;  // object of the attached rigidbody, or the collider's own
+  int layer = 0;
+  Kind kind = Kind::Body;
+  Filed filed = Filed::None;
+  // The triggers near it at its last lookup, kept while it stays in its cells and no trigger on
+  // the layers it meets is filed anew.
+  static constexpr int kNearHere = 6;
+  int nearCount = -1;  // -1: look them up
+  int near[kNearHere];
+  CellRange nearCells;
+  uint32_t nearLayers = 0;
+  uint64_t nearVersion = 0;
+  // The first few contacts it owns, with their partners' slots: a pair found again is known
+  // from here without touching the contact. More are looked up by pair.
+  static constexpr int kOwnedHere = 6;
+  int ownedHere = 0;
+  int ownedSlot[kOwnedHere];
+  int ownedContact[kOwnedHere];
+  int bigAt = -1;  // its place in the big list
+  Collider2D* c = nullptr;
+  Rigidbody2D* rb = nullptr;
+  uint64_t joined = 0;
+  Shape2D shape;
 };
 
+bool Finite(const Aabb& b) { return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y); }
+
+constexpr float kCell = 2;
+constexpr int64_t kMostCells = 64;  // larger boxes go to the big list
+
+int CellOf(float v) {
+  const float f = std::clamp(v * (1 / kCell), -1e9f, 1e9f);
+  const int i = static_cast<int>(f);
+  return i - (f < static_cast<float>(i));  // rounds down, below zero too
+}
+
+// One cell's colliders: a few in place, so a look at a cell usually reads one cache line, and
+// the rest in a list of their own.
+class Bucket {
+ public:
+  static constexpr int kHere = 5;
+  int size() const { return count_; }
+  bool Contains(int v) const {
+    bool found = false;
+    ForEach([&](int x) { found = found || x == v; });
+    return found;
+  }
+  void Add(int v) {
+    if (count_ < kHere) {
+      here_[count_] = v;
+    } else {
+      if (!more_) more_ = std::make_unique<std::vector<int>>();
+      more_->push_back(v);
+    }
+    ++count_;
+  }
+  void Remove(int v) {
+    At(v) = Last();
+    if (count_ > kHere) more_->pop_back();
+    --count_;
+  }
+  void Replace(int from, int to) { At(from) = to; }
+  void Clear() {
+    count_ = 0;
+    if (more_) more_->clear();
+  }
+  template <class Each>
+  void ForEach(Each&& each) const {
+    for (int i = 0, n = std::min(count_, kHere); i < n; ++i) each(here_[i]);
+    if (count_ > kHere)
+      for (int x : *more_) each(x);
+  }
+
+ private:
+  int& At(int v) {
+    for (int i = 0, n = std::min(count_, kHere); i < n; ++i)
+      if (here_[i] == v) return here_[i];
+    return *std::find(more_->begin(), more_->end(), v);
+  }
+  int Last() const { return count_ > kHere ? more_->back() : here_[count_ - 1]; }
+  int count_ = 0;
+  int here_[kHere];
+  std::unique_ptr<std::vector<int>> more_;
+};
+CellRange RangeOf(const Aabb& b) {
+  if (!Finite(b)) return {};
+  return {CellOf(b.min.x), CellOf(b.min.y), CellOf(b.max.x), CellOf(b.max.y)};
+}
+
+// Uniform cells of a fixed size over the whole plane, hashed into buckets per layer. A collider
+// stays filed under its cells from step to step and is refiled only when its range of cells
+// changes. Boxes over many cells (a wall round the stage) go to a short list every query reads.
 struct Grid {
-  Vec2 origin;
-  float cell = 2;
-  int cols = 1, rows = 1;
-  std::vector<int> start, fill, items;  // cell c holds items[start[c] .. start[c+1])
-  void Range(const Aabb& b, int& x0, int& y0, int& x1, int& y1) const {
-    auto cellOf = [this](float v, float o, int count) {
-      float c = std::clamp((v - o) / cell, 0.0f, static_cast<float>(count - 1));
-      return static_cast<int>(c);
-    };
-    x0 = cellOf(b.min.x, origin.x, cols);
-    y0 = cellOf(b.min.y, origin.y, rows);
-    x1 = cellOf(b.max.x, origin.x, cols);
-    y1 = cellOf(b.max.y, origin.y, rows);
+  std::vector<Bucket> buckets;
+  int shift = 64;
+  int64_t filedCells = 0;
+  std::vector<int> big;
+  std::array<int, 32> perLayer{};  // filed colliders on each layer
+  uint32_t layers = 0;             // layers with any
+  std::array<uint64_t, 32> versions{};  // per layer, raised by every filing change on it
+
+  Bucket& At(int x, int y, int layer) {
+    uint64_t k = (uint64_t{static_cast<uint32_t>(x)} << 32 | static_cast<uint32_t>(y)) + uint64_t(layer) * 0x5851F42D4C957F2Dull;
+    return buckets[(k * 0x9E3779B97F4A7C15ull) >> shift];
+  }
+  template <class Each>
+  void EachCell(const CellRange& r, int layer, Each&& each) {
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x) each(At(x, y, layer));
+  }
+  uint64_t VersionOf(uint32_t mask) const {
+    uint64_t sum = 0;
+    for (; mask; mask &= mask - 1) sum += versions[std::countr_zero(mask)];
+    return sum;
+  }
+  void Count(int layer, int delta) {
+    ++versions[layer];
+    perLayer[layer] += delta;
+    if (perLayer[layer]) layers |= 1u << layer;
+    else layers &= ~(1u << layer);
   }
 };
 
 struct PhysicsWorld {
-  std::vector<Collider2D*> colliders;
+  std::vector<Entry> entries;  // one per listed collider; a collider's slot is its index
   std::vector<Rigidbody2D*> bodies;
-  std::unordered_map<PairKey, Contact, PairHash> contacts;
-  // Each collider's partners in `contacts`, so a collider leaving finds its pairs without a
-  // look at every contact (a stage clear removes thousands at once).
-  std::unordered_map<const Collider2D*, std::vector<Collider2D*>> touching;
+  std::vector<Contact> contacts;  // live ones and free ones
+  std::vector<uint64_t> stamps;   // per contact: the last step that found it, 0 when free
+  std::vector<int> freeContacts;
+  PairIndex pairs;
+  Grid triggers, solids;
   std::array<uint32_t, 32> ignore{};
   std::array<std::string, 32> names{};
   uint64_t step = 0;
+  uint64_t ignoreVersion = 0;
+  uint64_t joinings = 0;
   uint64_t bodyVersion = 1;
   bool installed = false;
   // Scratch kept between steps so a step allocates nothing once warm.
-  std::vector<Entry> entries;
-  Grid grid;
-  std::vector<int> seen;  // query stamp per collider, so a query visits each once
-  int queryStamp = 0;
-  std::vector<float> medianX, medianY;
   std::vector<PairKey> enters, exits;
+  std::vector<int> dynamic, near;
+  std::vector<Rigidbody2D*> pushed;
+  std::vector<Component*> notifying;  // a stack: hooks may set off notices of their own
+  std::vector<const void*> checking;
 
   PhysicsWorld() {
     names[0] = "Default";
@@ -87,6 +285,7 @@ struct PhysicsWorld {
     names[4] = "Water";
     names[5] = "UI";
   }
+  Grid* GridOf(Kind k) { return k == Kind::Trigger ? &triggers : k == Kind::Solid ? &solids : nullptr; }
 };
 
 PhysicsWorld& W() {
@@ -110,65 +309,208 @@ bool InMask(const Collider2D* c, int mask) {
 
 void Notify(Collider2D& self, Collider2D& other, bool enter) {
   // Hooks may add components; the list's objects stay alive until the end of the frame.
-  std::vector<Component*> comps;
-  for (auto& c : self.gameObject().components()) comps.push_back(c.get());
-  for (Component* c : comps) {
+  auto& stack = W().notifying;
+  const size_t base = stack.size();
+  for (auto& c : self.gameObject().components()) stack.push_back(c.get());
+  const size_t end = stack.size();
+  for (size_t i = base; i < end; ++i) {
+    Component* c = stack[i];
     if (!c->isActiveAndEnabled()) continue;
     if (enter) c->OnTriggerEnter2D(other);
     else c->OnTriggerExit2D(other);
   }
+  stack.resize(base);
 }
 
-void Deliver(Contact& k, bool enter) {
+void Deliver(const Contact& k, bool enter) {
   Collider2D* a = k.a;
   Collider2D* b = k.b;
   Notify(*a, *b, enter);
   Notify(*b, *a, enter);
 }
 
-void Link(PhysicsWorld& w, Collider2D* a, Collider2D* b) {
-  w.touching[a].push_back(b);
-  w.touching[b].push_back(a);
+int SideOf(const Contact& k, const Collider2D* c) { return k.a == c ? 0 : 1; }
+
+void LinkInto(PhysicsWorld& w, int index, Collider2D* c) {
+  Contact& k = w.contacts[index];
+  const int side = SideOf(k, c);
+  int& head = PA::Contacts(*c);
+  k.prev[side] = -1;
+  k.next[side] = head;
+  if (head >= 0) w.contacts[head].prev[SideOf(w.contacts[head], c)] = index;
+  head = index;
 }
 
-void Unlink(PhysicsWorld& w, const Collider2D* a, const Collider2D* b) {
-  auto drop = [&w](const Collider2D* from, const Collider2D* partner) {
-    auto found = w.touching.find(from);
-    if (found == w.touching.end()) return;
-    auto& list = found->second;
-    auto at = std::find(list.begin(), list.end(), partner);
-    if (at == list.end()) return;
-    *at = list.back();
-    list.pop_back();
-  };
-  drop(a, b);
-  drop(b, a);
+void UnlinkFrom(PhysicsWorld& w, int index, Collider2D* c) {
+  Contact& k = w.contacts[index];
+  const int side = SideOf(k, c);
+  const int prev = k.prev[side], next = k.next[side];
+  if (prev >= 0) w.contacts[prev].next[SideOf(w.contacts[prev], c)] = next;
+  else PA::Contacts(*c) = next;
+  if (next >= 0) w.contacts[next].prev[SideOf(w.contacts[next], c)] = prev;
 }
 
-// Erases the contact and its partner links; returns a copy for the notices.
-Contact Forget(PhysicsWorld& w, std::unordered_map<PairKey, Contact, PairHash>::iterator it) {
-  Contact k = it->second;
-  w.contacts.erase(it);
-  Unlink(w, k.a, k.b);
+// A new pair found by the collider in slot x.
+int AddContact(PhysicsWorld& w, int x, int y, uint64_t stamp) {
+  int index;
+  if (w.freeContacts.empty()) {
+    index = static_cast<int>(w.contacts.size());
+    w.contacts.emplace_back();
+    w.stamps.push_back(0);
+  } else {
+    index = w.freeContacts.back();
+    w.freeContacts.pop_back();
+  }
+  Collider2D* cx = w.entries[x].c;
+  Collider2D* cy = w.entries[y].c;
+  const bool xFirst = cx->instanceId() < cy->instanceId();
+  Contact& k = w.contacts[index];
+  k = Contact{};
+  k.a = xFirst ? cx : cy;
+  k.b = xFirst ? cy : cx;
+  k.slot[0] = xFirst ? x : y;
+  k.slot[1] = xFirst ? y : x;
+  k.key = KeyOf(cx, cy);
+  k.owner = xFirst ? 0 : 1;
+  k.live = true;
+  w.stamps[index] = stamp;
+  LinkInto(w, index, k.a);
+  LinkInto(w, index, k.b);
+  w.pairs.Insert(k.key, index);
+  if (Entry& owner = w.entries[x]; owner.ownedHere < Entry::kOwnedHere) {
+    owner.ownedSlot[owner.ownedHere] = y;
+    owner.ownedContact[owner.ownedHere++] = index;
+  }
+  return index;
+}
+
+// Erases the contact and its list links; returns a copy for the notices.
+Contact Forget(PhysicsWorld& w, int index) {
+  Contact k = w.contacts[index];
+  UnlinkFrom(w, index, k.a);
+  UnlinkFrom(w, index, k.b);
+  w.pairs.Erase(k.key);
+  w.contacts[index].live = false;
+  w.stamps[index] = 0;
+  w.freeContacts.push_back(index);
+  // An owner that already left took its list with it.
+  if (const int slot = PA::Slot(*(k.owner == 0 ? k.a : k.b)); slot >= 0) {
+    Entry& owner = w.entries[slot];
+    for (int j = 0; j < owner.ownedHere; ++j)
+      if (owner.ownedContact[j] == index) {
+        --owner.ownedHere;
+        owner.ownedSlot[j] = owner.ownedSlot[owner.ownedHere];
+        owner.ownedContact[j] = owner.ownedContact[owner.ownedHere];
+        break;
+      }
+  }
   return k;
 }
 
 bool Registered(const Collider2D* c) { return c->isActiveAndEnabled() && !c->IsDestroyed(); }
 
-void BuildEntries(PhysicsWorld& w) {
-  size_t n = w.colliders.size();
-  if (w.entries.size() < n) w.entries.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    Entry& e = w.entries[i];
-    e.c = w.colliders[i];
-    e.c->FillWorldShape(e.shape);
-    e.box = e.shape.Bounds();
-    e.rb = e.c->attachedRigidbody();
-    e.body = e.rb ? &e.rb->gameObject() : &e.c->gameObject();
-    e.layer = e.c->gameObject().layer() & 31;
-    e.trigger = e.c->isTrigger;
-    e.solid = !e.trigger && (!e.rb || e.rb->bodyType == BodyType::Static || !e.rb->isActiveAndEnabled());
+// Sizes the buckets to about two per filing, refiling all of the grid's colliders.
+void GrowGrid(PhysicsWorld& w, Grid& g) {
+  const size_t want = std::max<size_t>(1024, static_cast<size_t>(g.filedCells) * 2);
+  size_t size = 1;
+  int bits = 0;
+  while (size < want) size <<= 1, ++bits;
+  for (auto& b : g.buckets) b.Clear();
+  g.buckets.resize(size);
+  g.shift = 64 - bits;
+  for (int slot = 0; slot < static_cast<int>(w.entries.size()); ++slot)
+    if (Entry& e = w.entries[slot]; e.filed == Filed::Cells && w.GridOf(e.kind) == &g)
+      g.EachCell(e.cells, e.layer, [slot](Bucket& b) { b.Add(slot); });
+}
+
+void File(PhysicsWorld& w, int slot) {
+  Entry& e = w.entries[slot];
+  Grid* g = w.GridOf(e.kind);
+  const int64_t count = e.cells.Count();
+  if (!g || count == 0) {
+    e.filed = Filed::None;
+    return;
   }
+  g->Count(e.layer, 1);
+  if (count > kMostCells) {
+    e.filed = Filed::Big;
+    e.bigAt = static_cast<int>(g->big.size());
+    g->big.push_back(slot);
+    return;
+  }
+  e.filed = Filed::Cells;
+  g->filedCells += count;
+  if (static_cast<size_t>(g->filedCells) > g->buckets.size()) {
+    GrowGrid(w, *g);  // files this one too
+    return;
+  }
+  g->EachCell(e.cells, e.layer, [slot](Bucket& b) { b.Add(slot); });
+}
+
+void Unfile(PhysicsWorld& w, int slot) {
+  Entry& e = w.entries[slot];
+  if (e.filed == Filed::None) return;
+  Grid& g = *w.GridOf(e.kind);
+  g.Count(e.layer, -1);
+  if (e.filed == Filed::Big) {
+    const int last = g.big.back();
+    g.big[e.bigAt] = last;
+    w.entries[last].bigAt = e.bigAt;
+    g.big.pop_back();
+  } else {
+    g.filedCells -= e.cells.Count();
+    g.EachCell(e.cells, e.layer, [slot](Bucket& b) { b.Remove(slot); });
+  }
+  e.filed = Filed::None;
+}
+
+// The grids and contacts name colliders by slot; a collider moving to another slot renames
+// itself there.
+void Renumber(PhysicsWorld& w, int from, int to) {
+  Entry& e = w.entries[from];
+  if (e.filed != Filed::None) ++w.GridOf(e.kind)->versions[e.layer];  // lookups kept its old slot
+  if (e.filed == Filed::Big) w.GridOf(e.kind)->big[e.bigAt] = to;
+  else if (e.filed == Filed::Cells)
+    w.GridOf(e.kind)->EachCell(e.cells, e.layer,
+                               [from, to](Bucket& b) { b.Replace(from, to); });
+  for (int at = PA::Contacts(*e.c); at >= 0;) {
+    Contact& k = w.contacts[at];
+    const int side = SideOf(k, e.c);
+    k.slot[side] = to;
+    if (k.owner != side) {
+      Entry& owner = w.entries[k.slot[k.owner]];
+      for (int j = 0; j < owner.ownedHere; ++j)
+        if (owner.ownedContact[j] == at) owner.ownedSlot[j] = to;
+    }
+    at = k.next[side];
+  }
+  PA::Slot(*e.c) = to;
+}
+
+// The entry from the collider as it is now; refiled when it changed cells, layer or kind.
+void Refresh(PhysicsWorld& w, int slot) {
+  Entry& e = w.entries[slot];
+  Collider2D* c = e.c;
+  c->FillWorldShape(e.shape);
+  e.box = e.shape.Bounds();
+  e.rb = PA::Body(*c, w.bodyVersion);
+  e.body = e.rb ? &e.rb->gameObject() : &c->gameObject();
+  const int layer = c->gameObject().layer() & 31;
+  const Kind kind = c->isTrigger ? Kind::Trigger
+                    : (!e.rb || e.rb->bodyType == BodyType::Static || !e.rb->isActiveAndEnabled()) ? Kind::Solid
+                                                                                                  : Kind::Body;
+  const CellRange cells = RangeOf(e.box);
+  if (kind == e.kind && layer == e.layer && cells == e.cells) return;
+  if (kind == Kind::Body && e.kind == Kind::Body) {  // never filed
+    e.layer = layer;
+    e.cells = cells;
+    return;
+  }
+  Unfile(w, slot);
+  e.kind = kind;
+  e.layer = layer;
+  e.cells = cells;
+  File(w, slot);
 }
 
 void MoveBodies(PhysicsWorld& w, float dt) {
@@ -177,98 +519,66 @@ void MoveBodies(PhysicsWorld& w, float dt) {
       rb->transform().Translate(Vec3(rb->velocity * dt));
 }
 
-bool Finite(const Aabb& b) { return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y); }
-
-// Buckets every collider's box into a uniform grid of fixed cells (counting sort, no allocation
-// once warm). The grid covers a window around the median collider; stray colliders far away
-// land in the edge cells instead of stretching every cell.
-void BuildGrid(PhysicsWorld& w, size_t n) {
-  auto& g = w.grid;
-  constexpr int kCells = 256;
-  auto& xs = w.medianX;
-  auto& ys = w.medianY;
-  xs.clear();
-  ys.clear();
-  for (size_t i = 0; i < n; ++i)
-    if (const Aabb& b = w.entries[i].box; Finite(b)) {
-      xs.push_back((b.min.x + b.max.x) * 0.5f);
-      ys.push_back((b.min.y + b.max.y) * 0.5f);
-    }
-  Vec2 mid;
-  Vec2 lo, hi;
-  if (!xs.empty()) {
-    const auto [xLo, xHi] = std::minmax_element(xs.begin(), xs.end());
-    const auto [yLo, yHi] = std::minmax_element(ys.begin(), ys.end());
-    lo = {*xLo, *yLo};
-    hi = {*xHi, *yHi};
-    std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
-    std::nth_element(ys.begin(), ys.begin() + ys.size() / 2, ys.end());
-    mid = {xs[xs.size() / 2], ys[ys.size() / 2]};
-  }
-  g.cell = 2.0f;
-  // As many cells as the colliders' centres span, at most kCells a side round the median; a
-  // small stage then clears and counts a few hundred cells, not the whole window.
-  const float half = kCells * g.cell * 0.5f;
-  const Vec2 from{std::max(lo.x, mid.x - half), std::max(lo.y, mid.y - half)};
-  const Vec2 to{std::min(hi.x, mid.x + half), std::min(hi.y, mid.y + half)};
-  g.cols = std::clamp(static_cast<int>((to.x - from.x) / g.cell) + 1, 1, kCells);
-  g.rows = std::clamp(static_cast<int>((to.y - from.y) / g.cell) + 1, 1, kCells);
-  g.origin = from;
-  g.start.assign(static_cast<size_t>(g.cols) * g.rows + 1, 0);
-  // Two passes over the cells each box covers: count, then place.
-  auto eachCell = [&](auto&& visit) {
-    for (size_t i = 0; i < n; ++i) {
-      const Aabb& b = w.entries[i].box;
-      if (!Finite(b)) continue;
-      int x0, y0, x1, y1;
-      g.Range(b, x0, y0, x1, y1);
-      for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) visit(y * g.cols + x, static_cast<int>(i));
-    }
-  };
-  eachCell([&](int cell, int) { g.start[cell + 1]++; });
-  for (size_t c = 1; c < g.start.size(); ++c) g.start[c] += g.start[c - 1];
-  g.items.resize(g.start.back());
-  g.fill.assign(g.start.begin(), g.start.end() - 1);
-  eachCell([&](int cell, int i) { g.items[g.fill[cell]++] = i; });
-}
-
-// Calls visit(k) once for every collider whose cells meet `box` (k != self).
+// Calls visit(k) for every collider filed in `g` on one of `layers` whose cells meet `r`,
+// once each: a collider over several of these cells is taken in the first they share.
 template <class Visit>
-void ForEachNear(PhysicsWorld& w, int self, const Aabb& box, Visit&& visit) {
-  auto& g = w.grid;
-  if (!Finite(box)) return;
-  int x0, y0, x1, y1;
-  g.Range(box, x0, y0, x1, y1);
-  int query = ++w.queryStamp;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      for (int at = g.start[y * g.cols + x], end = g.start[y * g.cols + x + 1]; at < end; ++at) {
-        int k = g.items[at];
-        if (k == self || w.seen[k] == query) continue;
-        w.seen[k] = query;
+void ForEachNear(PhysicsWorld& w, Grid& g, const CellRange& r, uint32_t layers, Visit&& visit) {
+  layers &= g.layers;
+  if (!layers || r.Count() == 0) return;
+  for (int k : g.big)
+    if (layers & (1u << w.entries[k].layer)) visit(k);
+  if (r.Count() > kMostCells * 4) {
+    // Wider than a crowd's cells: reading the list is cheaper than hashing every cell.
+    for (int k = 0, n = static_cast<int>(w.entries.size()); k < n; ++k)
+      if (const Entry& e = w.entries[k]; e.filed == Filed::Cells && &g == w.GridOf(e.kind) && (layers & (1u << e.layer)))
         visit(k);
-      }
+    return;
+  }
+  if (g.buckets.empty()) return;
+  for (uint32_t rest = layers; rest; rest &= rest - 1) {
+    const int layer = std::countr_zero(rest);
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x)
+        g.At(x, y, layer).ForEach([&](int k) {
+          // Buckets are shared by chance between cells and layers.
+          const Entry& e = w.entries[k];
+          if (e.layer != layer || std::max(r.x0, e.cells.x0) != x || std::max(r.y0, e.cells.y0) != y ||
+              x > e.cells.x1 || y > e.cells.y1)
+            return;
+          visit(k);
+        });
+  }
 }
 
-// Pushes each dynamic body's solid colliders out of the solids they sank into. Returns whether
-// anything moved (the grid then needs rebuilding).
-bool ResolveDynamic(PhysicsWorld& w) {
-  size_t n = w.colliders.size();
-  bool any = false;
-  for (size_t i = 0; i < n; ++i) {
+// Pushes each dynamic body's solid colliders out of the solids they sank into, in the order
+// the colliders joined, against the solids in the same order. Pushed bodies carry their child
+// colliders along; those are refreshed after.
+void ResolveDynamic(PhysicsWorld& w) {
+  w.dynamic.clear();
+  for (int i = 0, n = static_cast<int>(w.entries.size()); i < n; ++i) {
+    const Entry& e = w.entries[i];
+    if (e.kind == Kind::Body && e.rb->bodyType == BodyType::Dynamic) w.dynamic.push_back(i);
+  }
+  if (w.dynamic.empty() || !w.solids.layers) return;
+  auto byJoining = [&w](int x, int y) { return w.entries[x].joined < w.entries[y].joined; };
+  std::sort(w.dynamic.begin(), w.dynamic.end(), byJoining);
+  w.pushed.clear();
+  for (int i : w.dynamic) {
     Entry& mine = w.entries[i];
-    if (mine.trigger || !mine.rb || mine.rb->bodyType != BodyType::Dynamic || !mine.rb->isActiveAndEnabled()) continue;
     Rigidbody2D* rb = mine.rb;
     // A few passes settle corners where two solids meet.
     for (int pass = 0; pass < 4; ++pass) {
+      w.near.clear();
+      ForEachNear(w, w.solids, RangeOf(mine.box), ~w.ignore[mine.layer], [&](int j) {
+        if (w.entries[j].body != mine.body) w.near.push_back(j);
+      });
+      std::sort(w.near.begin(), w.near.end(), byJoining);
       bool moved = false;
-      ForEachNear(w, static_cast<int>(i), mine.box, [&](int j) {
+      for (int j : w.near) {
         const Entry& solid = w.entries[j];
-        if (!solid.solid || solid.body == mine.body || !mine.box.Overlaps(solid.box)) return;
-        if (w.ignore[mine.layer] & (1u << solid.layer)) return;
+        if (!mine.box.Overlaps(solid.box)) continue;
         auto push = Separation(mine.shape, solid.shape);
-        if (!push) return;
+        if (!push) continue;
         rb->transform().Translate(Vec3(*push));
         mine.c->FillWorldShape(mine.shape);
         mine.box = mine.shape.Bounds();
@@ -277,60 +587,82 @@ bool ResolveDynamic(PhysicsWorld& w) {
         Vec2 nrm = push->Normalized();
         float into = Vec2::Dot(rb->velocity, nrm);
         if (into < 0) rb->velocity -= nrm * into;
-      });
+      }
       if (!moved) break;
-      any = true;
+      if (std::find(w.pushed.begin(), w.pushed.end(), rb) == w.pushed.end()) w.pushed.push_back(rb);
     }
   }
-  return any;
+  // Every listed collider under a pushed body moved with it.
+  auto refreshTree = [&w](auto& self, GameObject& g) -> void {
+    for (auto& c : g.components())
+      if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && PA::Slot(*col) >= 0) Refresh(w, PA::Slot(*col));
+    for (auto& ch : g.children()) self(self, *ch);
+  };
+  for (Rigidbody2D* rb : w.pushed) refreshTree(refreshTree, rb->gameObject());
 }
 
 void DetectTriggers(PhysicsWorld& w) {
   auto& entries = w.entries;
-  size_t n = w.colliders.size();
-  uint64_t stamp = ++w.step;
+  const int n = static_cast<int>(entries.size());
+  const uint64_t stamp = ++w.step;
   w.enters.clear();
   w.exits.clear();
-  if (n == 0) {
-    for (auto& [key, k] : w.contacts) w.exits.push_back(key);
-  } else {
-    // Only trigger volumes look for partners; a trigger pair is taken once, from its lower index.
-    for (size_t i = 0; i < n; ++i) {
-      const Entry& a = entries[i];
-      if (!a.trigger) continue;
-      ForEachNear(w, static_cast<int>(i), a.box, [&](int k) {
+  // Every collider looks up the triggers near it; a pair of triggers is taken once, by the one
+  // that joined first.
+  if (w.triggers.layers)
+    for (int i = 0; i < n; ++i) {
+      Entry& a = entries[i];
+      const uint32_t layers = ~w.ignore[a.layer] & w.triggers.layers;
+      if (!layers || a.cells.Count() == 0) continue;
+      const bool trigger = a.kind == Kind::Trigger;
+      auto meet = [&](int k) {
         const Entry& b = entries[k];
-        if (b.trigger && static_cast<size_t>(k) < i) return;
-        if (w.ignore[a.layer] & (1u << b.layer)) return;
         if (a.body == b.body || !a.box.Overlaps(b.box) || !Overlap(a.shape, b.shape)) return;
-        PairKey key = KeyOf(a.c, b.c);
-        bool aFirst = a.c->instanceId() < b.c->instanceId();
-        auto [it, fresh] = w.contacts.try_emplace(key, Contact{aFirst ? a.c : b.c, aFirst ? b.c : a.c, stamp, false});
-        it->second.stamp = stamp;
-        if (fresh) {
-          w.enters.push_back(key);
-          Link(w, a.c, b.c);
+        for (int j = 0; j < a.ownedHere; ++j)
+          if (a.ownedSlot[j] == k) {
+            w.stamps[a.ownedContact[j]] = stamp;
+            return;
+          }
+        const PairKey key = KeyOf(a.c, b.c);
+        if (int found = w.pairs.Find(key); found >= 0) {
+          w.stamps[found] = stamp;
+          return;
         }
-      });
+        AddContact(w, i, k, stamp);
+        w.enters.push_back(key);
+      };
+      const uint64_t version = w.triggers.VersionOf(layers) + w.ignoreVersion;
+      if (a.nearCount < 0 || a.nearVersion != version || a.nearLayers != layers || !(a.nearCells == a.cells)) {
+        a.nearCount = 0;
+        a.nearVersion = version;
+        a.nearLayers = layers;
+        a.nearCells = a.cells;
+        ForEachNear(w, w.triggers, a.cells, layers, [&](int k) {
+          if (k == i || (trigger && entries[k].joined < a.joined)) return;
+          if (a.nearCount >= 0 && a.nearCount < Entry::kNearHere) a.near[a.nearCount++] = k;
+          else a.nearCount = -1;  // too many to keep
+          meet(k);
+        });
+      } else {
+        for (int j = 0; j < a.nearCount; ++j) meet(a.near[j]);
+      }
     }
-  }
-  for (auto& [key, k] : w.contacts)
-    if (k.stamp != stamp) w.exits.push_back(key);
+  for (int index = 0, count = static_cast<int>(w.stamps.size()); index < count; ++index)
+    if (w.stamps[index] != 0 && w.stamps[index] != stamp) w.exits.push_back(w.contacts[index].key);
   std::sort(w.exits.begin(), w.exits.end());
   std::sort(w.enters.begin(), w.enters.end());
 
-  auto exits = w.exits;  // hooks may disable colliders, which edits the contact map
-  for (const PairKey& key : exits) {
-    auto it = w.contacts.find(key);
-    if (it == w.contacts.end()) continue;
-    Contact k = Forget(w, it);
+  // Hooks may disable colliders, which forgets their contacts: each is looked up again.
+  for (const PairKey& key : w.exits) {
+    const int index = w.pairs.Find(key);
+    if (index < 0) continue;
+    Contact k = Forget(w, index);
     if (k.delivered) Deliver(k, false);
   }
-  auto enters = w.enters;
-  for (const PairKey& key : enters) {
-    auto it = w.contacts.find(key);
-    if (it == w.contacts.end()) continue;
-    Contact& k = it->second;
+  for (const PairKey& key : w.enters) {
+    const int index = w.pairs.Find(key);
+    if (index < 0) continue;
+    Contact& k = w.contacts[index];
     if (!Registered(k.a) || !Registered(k.b)) continue;
     k.delivered = true;
     Contact copy = k;
@@ -338,15 +670,18 @@ void DetectTriggers(PhysicsWorld& w) {
   }
 }
 
+// Queries see colliders where their transforms put them now, not where the last step left
+// them, and answer in the order the colliders joined.
 template <class Test>
 std::vector<Collider2D*> Collect(int mask, Test&& test) {
   std::vector<Collider2D*> out;
   Shape2D s;
-  for (Collider2D* c : W().colliders) {
-    if (!InMask(c, mask)) continue;
-    c->FillWorldShape(s);
-    if (test(s)) out.push_back(c);
+  for (const Entry& e : W().entries) {
+    if (!InMask(e.c, mask)) continue;
+    e.c->FillWorldShape(s);
+    if (test(s)) out.push_back(e.c);
   }
+  std::sort(out.begin(), out.end(), [](Collider2D* x, Collider2D* y) { return PA::Joined(*x) < PA::Joined(*y); });
   return out;
 }
 
@@ -354,25 +689,36 @@ std::vector<Collider2D*> Collect(int mask, Test&& test) {
 
 void Physics2D::Add(Collider2D* c) {
   auto& w = W();
-  if (std::find(w.colliders.begin(), w.colliders.end(), c) != w.colliders.end()) return;
-  w.colliders.push_back(c);
+  if (PA::Slot(*c) >= 0) return;
+  const int slot = static_cast<int>(w.entries.size());
+  PA::Slot(*c) = slot;
+  PA::Joined(*c) = ++w.joinings;
+  w.entries.emplace_back();
+  w.entries.back().c = c;
+  w.entries.back().joined = PA::Joined(*c);
+  // Filed by the next step, which sees its final shape.
 }
 
 void Physics2D::Remove(Collider2D* c) {
   auto& w = W();
-  auto it = std::find(w.colliders.begin(), w.colliders.end(), c);
-  if (it == w.colliders.end()) return;
-  w.colliders.erase(it);
-  std::vector<PairKey> gone;
-  if (auto mine = w.touching.find(c); mine != w.touching.end()) {
-    for (const Collider2D* partner : mine->second) gone.push_back(KeyOf(c, partner));
-    w.touching.erase(mine);
+  const int slot = PA::Slot(*c);
+  if (slot < 0) return;
+  Unfile(w, slot);
+  const int last = static_cast<int>(w.entries.size()) - 1;
+  if (slot != last) {
+    Renumber(w, last, slot);
+    std::swap(w.entries[slot], w.entries[last]);  // keeps the shapes' storage
   }
+  w.entries.pop_back();
+  PA::Slot(*c) = -1;
+  std::vector<PairKey> gone;
+  for (int at = PA::Contacts(*c); at >= 0; at = w.contacts[at].next[SideOf(w.contacts[at], c)])
+    gone.push_back(w.contacts[at].key);
   std::sort(gone.begin(), gone.end());
   for (const PairKey& key : gone) {
-    auto found = w.contacts.find(key);
-    if (found == w.contacts.end()) continue;
-    Contact k = Forget(w, found);
+    const int index = w.pairs.Find(key);
+    if (index < 0) continue;
+    Contact k = Forget(w, index);
     if (k.delivered) Deliver(k, false);
   }
 }
@@ -394,42 +740,89 @@ uint64_t Physics2D::BodyVersion() { return W().bodyVersion; }
 void Physics2D::Step(float dt) {
   auto& w = W();
   MoveBodies(w, dt);
-  BuildEntries(w);
-  size_t n = w.colliders.size();
-  w.seen.assign(n, 0);
-  w.queryStamp = 0;
-  BuildGrid(w, n);
-  if (ResolveDynamic(w)) {
-    BuildEntries(w);  // pushed bodies carry their child colliders along
-    BuildGrid(w, n);
-  }
+  for (int i = 0, n = static_cast<int>(w.entries.size()); i < n; ++i) Refresh(w, i);
+  ResolveDynamic(w);
   DetectTriggers(w);
   WL_VALIDATE(Validate());
 }
 
+// Allocates nothing when all is sound (debug builds run it every step).
 std::string Physics2D::Validate() {
   auto& w = W();
-  std::unordered_set<const Collider2D*> listed;
-  for (const Collider2D* c : w.colliders) {
-    if (!listed.insert(c).second) return "a collider is listed twice";
+  const int n = static_cast<int>(w.entries.size());
+  for (int i = 0; i < n; ++i) {
+    const Collider2D* c = w.entries[i].c;
+    if (PA::Slot(*c) != i) return "a collider is listed twice or under a wrong slot";
     if (!c->isActiveAndEnabled()) return "a disabled collider is still listed: " + c->gameObject().name();
   }
-  std::unordered_set<const Rigidbody2D*> bodies;
-  for (const Rigidbody2D* b : w.bodies)
-    if (!bodies.insert(b).second) return "a body is listed twice";
-  size_t links = 0;
-  for (const auto& [c, partners] : w.touching) links += partners.size();
-  if (links != 2 * w.contacts.size()) return "the partner lists disagree with the trigger contacts";
-  for (const auto& [key, k] : w.contacts) {
-    if (!listed.count(k.a) || !listed.count(k.b)) return "a trigger contact holds a collider that left the world";
-    if (!(key == KeyOf(k.a, k.b)) || k.a->instanceId() >= k.b->instanceId())
+  auto& sorted = w.checking;
+  sorted.assign(w.bodies.begin(), w.bodies.end());
+  std::sort(sorted.begin(), sorted.end());
+  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return "a body is listed twice";
+  auto listed = [&w](const Collider2D* c) {
+    const int slot = PA::Slot(*c);
+    return slot >= 0 && slot < static_cast<int>(w.entries.size()) && w.entries[slot].c == c;
+  };
+  size_t live = 0;
+  for (int index = 0; index < static_cast<int>(w.contacts.size()); ++index) {
+    const Contact& k = w.contacts[index];
+    if (!k.live) continue;
+    ++live;
+    if (!listed(k.a) || !listed(k.b)) return "a trigger contact holds a collider that left the world";
+    if (k.slot[0] != PA::Slot(*k.a) || k.slot[1] != PA::Slot(*k.b)) return "a trigger contact names a wrong slot";
+    if (!(k.key == KeyOf(k.a, k.b)) || k.a->instanceId() >= k.b->instanceId() || w.pairs.Find(k.key) != index)
       return "a trigger contact is stored under the wrong pair";
+  }
+  if (live != w.pairs.size() || live + w.freeContacts.size() != w.contacts.size())
+    return "the pair index disagrees with the trigger contacts";
+  size_t links = 0;
+  for (const Entry& e : w.entries) {
+    int prev = -1;
+    for (int at = PA::Contacts(*e.c); at >= 0; at = w.contacts[at].next[SideOf(w.contacts[at], e.c)]) {
+      const Contact& k = w.contacts[at];
+      if (!k.live || (k.a != e.c && k.b != e.c) || k.prev[SideOf(k, e.c)] != prev || ++links > 2 * live)
+        return "the partner lists disagree with the trigger contacts";
+      prev = at;
+    }
+  }
+  if (links != 2 * live) return "the partner lists disagree with the trigger contacts";
+  for (int i = 0; i < n; ++i) {
+    const Entry& e = w.entries[i];
+    for (int j = 0; j < e.ownedHere; ++j) {
+      const int at = e.ownedContact[j];
+      if (at < 0 || at >= static_cast<int>(w.contacts.size())) return "a collider owns a contact that is not there";
+      const Contact& k = w.contacts[at];
+      if (!k.live || k.slot[k.owner] != i || k.slot[1 - k.owner] != e.ownedSlot[j] || w.stamps[at] == 0)
+        return "a collider's own contacts disagree with the trigger contacts";
+    }
+  }
+  for (Grid* g : {&w.triggers, &w.solids}) {
+    int64_t cells = 0;
+    std::array<int, 32> perLayer{};
+    for (int i = 0; i < n; ++i) {
+      const Entry& e = w.entries[i];
+      if (e.filed == Filed::None || w.GridOf(e.kind) != g) continue;
+      perLayer[e.layer]++;
+      if (e.filed == Filed::Big) {
+        if (e.bigAt < 0 || e.bigAt >= static_cast<int>(g->big.size()) || g->big[e.bigAt] != i)
+          return "the broadphase lost a large collider";
+        continue;
+      }
+      cells += e.cells.Count();
+      bool found = true;
+      g->EachCell(e.cells, e.layer, [&](Bucket& b) { found = found && b.Contains(i); });
+      if (!found) return "the broadphase lost a collider from one of its cells";
+    }
+    int64_t filings = 0;
+    for (const auto& b : g->buckets) filings += b.size();
+    if (cells != g->filedCells || filings != cells || perLayer != g->perLayer)
+      return "the broadphase holds filings of colliders that moved or left";
   }
   return {};
 }
 
-int Physics2D::ColliderCount() { return static_cast<int>(W().colliders.size()); }
-int Physics2D::ContactCount() { return static_cast<int>(W().contacts.size()); }
+int Physics2D::ColliderCount() { return static_cast<int>(W().entries.size()); }
+int Physics2D::ContactCount() { return static_cast<int>(W().pairs.size()); }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
   RaycastHit2D hit;
@@ -437,12 +830,17 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
   if (dir.SqrMagnitude() == 0 || distance < 0) return hit;
   Shape2D s;
   float best = distance;
-  for (Collider2D* c : W().colliders) {
+  uint64_t bestJoined = 0;
+  for (const Entry& e : W().entries) {
+    Collider2D* c = e.c;
     if (!InMask(c, layerMask)) continue;
     c->FillWorldShape(s);
     Vec2 normal;
-    if (auto t = RayDistance(s, origin, dir, best, &normal); t && (!hit.collider || *t < best)) {
+    // The nearest wins; of equally near ones, the one that joined first.
+    if (auto t = RayDistance(s, origin, dir, best, &normal);
+        t && (!hit.collider || *t < best || (*t == best && e.joined < bestJoined))) {
       best = *t;
+      bestJoined = e.joined;
       hit.collider = c;
       hit.distance = *t;
       hit.point = origin + dir * *t;
@@ -471,6 +869,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
   auto& w = W();
+  ++w.ignoreVersion;
   a &= 31;
   b &= 31;
   if (ignore) {
