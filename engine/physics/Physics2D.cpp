@@ -129,11 +129,12 @@ enum class Filed : uint8_t { None, Cells, Big };
 // Moving bodies (an enemy crowd) look up the triggers near them and are never filed.
 enum class Kind : uint8_t { Body, Trigger, Solid };
 
-struct Entry {
-  // What a lookup reads, first and together.
+// Laid out so that a look at a partner reads its first cache line only.
+struct alignas(64) Entry {
+  Shape2D shape;
   Aabb box;
-  CellRange cells;  // where it is filed, or would be
   GameObject* body = nullptr;  // object of the attached rigidbody, or the collider's own
+  CellRange cells;  // where it is filed, or would be
   int layer = 0;
   Kind kind = Kind::Body;
   Filed filed = Filed::None;
@@ -142,8 +143,8 @@ struct Entry {
   static constexpr int kNearHere = 6;
   int nearCount = -1;  // -1: look them up
   int near[kNearHere];
-  CellRange nearCells;
   uint32_t nearLayers = 0;
+  CellRange nearCells;
   uint64_t nearVersion = 0;
   // The first few contacts it owns, with their partners' slots: a pair found again is known
   // from here without touching the contact. More are looked up by pair.
@@ -155,7 +156,6 @@ struct Entry {
   Collider2D* c = nullptr;
   Rigidbody2D* rb = nullptr;
   uint64_t joined = 0;
-  Shape2D shape;
 };
 
 bool Finite(const Aabb& b) { return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y); }
@@ -218,6 +218,15 @@ class Bucket {
   std::unique_ptr<std::vector<int>> more_;
 };
 CellRange RangeOf(const Aabb& b) {
+  constexpr float kNear = 1e9f;  // beyond, cells are clamped and infinities are not filed
+  if (b.min.x > -kNear && b.min.y > -kNear && b.max.x < kNear && b.max.y < kNear) {
+    auto cell = [](float v) {
+      const float f = v * (1 / kCell);
+      const int i = static_cast<int>(f);
+      return i - (f < static_cast<float>(i));  // rounds down, below zero too
+    };
+    return {cell(b.min.x), cell(b.min.y), cell(b.max.x), cell(b.max.y)};
+  }
   if (!Finite(b)) return {};
   return {CellOf(b.min.x), CellOf(b.min.y), CellOf(b.max.x), CellOf(b.max.y)};
 }
@@ -617,7 +626,9 @@ void DetectTriggers(PhysicsWorld& w) {
       const bool trigger = a.kind == Kind::Trigger;
       auto meet = [&](int k) {
         const Entry& b = entries[k];
-        if (a.body == b.body || !a.box.Overlaps(b.box) || !Overlap(a.shape, b.shape)) return;
+        // The trigger's shape first, as a trigger looking for partners saw it.
+        if (!a.box.Overlaps(b.box) || a.body == b.body || !(trigger ? Overlap(a.shape, b.shape) : Overlap(b.shape, a.shape)))
+          return;
         for (int j = 0; j < a.ownedHere; ++j)
           if (a.ownedSlot[j] == k) {
             w.stamps[a.ownedContact[j]] = stamp;
