@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/EngineTest.h"
 
 using namespace wl;
+using wl::test::AllocationCounter;
 
 namespace {
 std::vector<std::string> events;
@@ -193,4 +198,144 @@ TEST_F(TriggerTest, StrayCollidersFarAwayOrAtInfinityAreHarmless) {
   far->transform().SetPosition({0.2f, 0, 0});
   Step();
   EXPECT_EQ(Physics2D::ContactCount(), 3) << "the stray trigger joins once it comes back";
+}
+
+namespace {
+// Pairs as the notices report them, each kept once under its lower instance id.
+using Pair = std::pair<const Collider2D*, const Collider2D*>;
+std::set<Pair> touching;
+
+Pair PairOf(const Collider2D* x, const Collider2D* y) {
+  return x->instanceId() < y->instanceId() ? Pair{x, y} : Pair{y, x};
+}
+
+class PairRecorder : public Component {
+ public:
+  Collider2D* mine = nullptr;  // held here: a destroyed object's lookups read as absent
+  void OnTriggerEnter2D(Collider2D& other) override { touching.insert(PairOf(mine, &other)); }
+  void OnTriggerExit2D(Collider2D& other) override { touching.erase(PairOf(mine, &other)); }
+};
+
+// Every pair the step should report, found by testing all pairs with the shapes as they are.
+std::set<Pair> PairsByHand(const std::vector<GameObject*>& objects, int ignoredA, int ignoredB) {
+  std::vector<Collider2D*> live;
+  for (GameObject* g : objects)
+    if (auto* c = g->GetComponent<Collider2D>(); c && c->isActiveAndEnabled() && !g->IsDestroyed()) live.push_back(c);
+  std::set<Pair> out;
+  for (size_t i = 0; i < live.size(); ++i)
+    for (size_t j = i + 1; j < live.size(); ++j) {
+      Collider2D* x = live[i];
+      Collider2D* y = live[j];
+      if (!x->isTrigger && !y->isTrigger) continue;
+      auto bodyOf = [](Collider2D* c) { return c->attachedRigidbody() ? &c->attachedRigidbody()->gameObject() : &c->gameObject(); };
+      if (bodyOf(x) == bodyOf(y)) continue;
+      const int lx = x->gameObject().layer(), ly = y->gameObject().layer();
+      if ((lx == ignoredA && ly == ignoredB) || (lx == ignoredB && ly == ignoredA)) continue;
+      const Shape2D sx = x->WorldShape(), sy = y->WorldShape();
+      if (sx.Bounds().Overlaps(sy.Bounds()) && (x->isTrigger ? Overlap(sx, sy) : Overlap(sy, sx))) out.insert(PairOf(x, y));
+    }
+  return out;
+}
+}  // namespace
+
+// A crowd that walks, jumps far, turns, grows, changes layer and kind, switches off and on, is
+// destroyed and replaced: after every step the notices name exactly the overlapping pairs.
+TEST_F(TriggerTest, NoticesMatchEveryOverlapThroughAChangingCrowd) {
+  constexpr int kLayerA = 22, kLayerB = 23;
+  Physics2D::IgnoreLayerCollision(kLayerA, kLayerB);
+  touching.clear();
+  Rng rng(3);
+  std::vector<GameObject*> objects;
+  GameObject* carrier = GameObject::Create("carrier");  // a body whose children move with it
+  carrier->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+  auto make = [&](int i) {
+    GameObject* g = GameObject::Create(std::to_string(i), i % 9 == 0 ? carrier : nullptr);
+    g->transform().SetPosition({rng.Range(-20.f, 20.f), rng.Range(-20.f, 20.f), 0});
+    Collider2D* c;
+    if (i % 4 == 0) {
+      auto* box = g->AddComponent<BoxCollider2D>();
+      box->size = {rng.Range(0.5f, 6.f), rng.Range(0.5f, 3.f)};
+      g->transform().SetLocalEulerAngles({0, 0, rng.Range(0.f, 90.f)});
+      c = box;
+    } else {
+      auto* circle = g->AddComponent<CircleCollider2D>();
+      circle->radius = rng.Range(0.2f, 3.f);
+      c = circle;
+    }
+    c->isTrigger = i % 3 == 0;
+    if (i % 5 == 1) g->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+    if (i % 7 == 2) g->SetLayer(kLayerA);
+    if (i % 7 == 3) g->SetLayer(kLayerB);
+    g->AddComponent<PairRecorder>()->mine = c;
+    return g;
+  };
+  for (int i = 0; i < 160; ++i) objects.push_back(make(i));
+  int next = 160;
+  for (int step = 0; step < 300; ++step) {
+    for (GameObject* g : objects) {
+      if (g->IsDestroyed()) continue;
+      const float roll = rng.Value();
+      auto* c = g->GetComponent<Collider2D>();
+      if (roll < 0.6f) g->transform().Translate({rng.Range(-0.3f, 0.3f), rng.Range(-0.3f, 0.3f), 0});
+      else if (roll < 0.62f) g->transform().SetPosition({rng.Range(-40.f, 40.f), rng.Range(-40.f, 40.f), 0});
+      else if (roll < 0.63f) c->SetEnabled(!c->enabled());
+      else if (roll < 0.64f) g->SetActive(!g->activeSelf());
+      else if (roll < 0.645f) c->isTrigger = !c->isTrigger;
+      else if (roll < 0.65f) g->SetLayer(g->layer() == kLayerA ? kLayerB : kLayerA);
+      else if (roll < 0.652f) {
+        if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) circle->radius = circle->radius > 5 ? 0.5f : 25.f;  // over many cells
+      } else if (roll < 0.655f) {
+        Destroy(g);
+      }
+    }
+    if (step % 10 == 0) carrier->transform().Translate({rng.Range(-3.f, 3.f), rng.Range(-3.f, 3.f), 0});
+    if (step % 7 == 0) objects.push_back(make(next++));
+    Step();
+    std::erase_if(objects, [](GameObject* g) { return g->IsDestroyed(); });
+    const std::set<Pair> expected = PairsByHand(objects, kLayerA, kLayerB);
+    ASSERT_EQ(touching, expected) << "step " << step;
+    ASSERT_EQ(Physics2D::ContactCount(), static_cast<int>(expected.size())) << "step " << step;
+    ASSERT_EQ(Physics2D::Validate(), "") << "step " << step;
+  }
+  Physics2D::IgnoreLayerCollision(kLayerA, kLayerB, false);
+}
+
+// Bodies walking to and fro inside their cells with triggers staying on them: once warm, a
+// step asks the heap for nothing.
+TEST_F(TriggerTest, ASteadyStepAllocatesNothing) {
+  Rng rng(5);
+  std::vector<Transform*> walkers;
+  for (int i = 0; i < 400; ++i) {
+    auto* g = GameObject::Create("walker");
+    g->transform().SetPosition({rng.Range(-30.f, 30.f), rng.Range(-30.f, 30.f), 0});
+    g->AddComponent<CircleCollider2D>()->radius = 0.4f;
+    g->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+    walkers.push_back(&g->transform());
+  }
+  for (int i = 0; i < 40; ++i) {
+    auto* g = GameObject::Create("zone");
+    g->transform().SetPosition({rng.Range(-30.f, 30.f), rng.Range(-30.f, 30.f), 0});
+    auto* c = g->AddComponent<BoxCollider2D>();
+    c->size = {rng.Range(1.f, 8.f), rng.Range(1.f, 8.f)};
+    c->isTrigger = true;
+  }
+  auto* mover = GameObject::Create("mover");  // a dynamic body pushed out of a wall each step
+  mover->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  auto* rb = mover->AddComponent<Rigidbody2D>();
+  auto* wall = GameObject::Create("wall");
+  wall->transform().SetPosition({0, 1, 0});
+  wall->AddComponent<BoxCollider2D>()->size = {10, 1};
+  auto walk = [&](int step) {
+    const float d = step % 2 ? 0.01f : -0.01f;
+    for (Transform* t : walkers) t->Translate({d, -d, 0});
+    rb->velocity = {0, 1};
+    Physics2D::Step(0.02f);
+  };
+  for (int step = 0; step < 4; ++step) walk(step);
+  ASSERT_GT(Physics2D::ContactCount(), 20) << "triggers stay on walkers";
+  const int contacts = Physics2D::ContactCount();
+  AllocationCounter counter;
+  for (int step = 4; step < 24; ++step) walk(step);
+  EXPECT_EQ(counter.allocations(), 0u);
+  EXPECT_EQ(Physics2D::ContactCount(), contacts);
 }
