@@ -20,19 +20,25 @@ constexpr std::array kAtlasSizes = {8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 4
 constexpr uint32_t kTransparentWhite = 0x00FFFFFFu;  // white with no alpha: no dark fringe when filtered
 }  // namespace
 
+// Glyphs of every size share pages, so labels of any sizes drawn one after another batch.
+struct Font::Pages {
+  std::vector<std::shared_ptr<Texture>> pages;
+  int penX = 0, penY = 0, shelfHeight = 0;  // shelf packing in the newest page
+
+  bool Reserve(int w, int h, int& x, int& y);
+};
+
 struct Font::Size {
   std::unique_ptr<FontFace> face;
   float ascent = 0;
   float lineHeight = 0;
-  std::vector<std::shared_ptr<Texture>> pages;
-  int penX = 0, penY = 0, shelfHeight = 0;  // shelf packing in the newest page
+  Pages* pages = nullptr;
   std::unordered_map<char32_t, Glyph> glyphs;
 
   const Glyph& Rasterise(char32_t codepoint);
-  bool Reserve(int w, int h, int& x, int& y);
 };
 
-bool Font::Size::Reserve(int w, int h, int& x, int& y) {
+bool Font::Pages::Reserve(int w, int h, int& x, int& y) {
   if (w + kPadding > kPageSize || h + kPadding > kPageSize) return false;
   if (!pages.empty() && penX + w + kPadding > kPageSize) {
     penX = 0;
@@ -70,9 +76,9 @@ const Glyph& Font::Size::Rasterise(char32_t cp) {
         y0 = std::min(y0, y), y1 = std::max(y1, y);
       }
   int ax = 0, ay = 0;
-  if (x1 >= 0 && Reserve(x1 - x0 + 1, y1 - y0 + 1, ax, ay)) {
+  if (x1 >= 0 && pages->Reserve(x1 - x0 + 1, y1 - y0 + 1, ax, ay)) {
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-    Texture& page = *pages.back();
+    Texture& page = *pages->pages.back();
     Bitmap& dst = page.EditImage();
     for (int y = 0; y < h; ++y) {
       uint32_t* row = dst.pixels.data() + static_cast<size_t>(ay + y) * dst.width + ax;
@@ -90,7 +96,8 @@ const Glyph& Font::Size::Rasterise(char32_t cp) {
   return g;
 }
 
-Font::Font(std::string file, int faceIndex) : file_(std::move(file)), faceIndex_(faceIndex) {
+Font::Font(std::string file, int faceIndex)
+    : file_(std::move(file)), faceIndex_(faceIndex), pages_(std::make_unique<Pages>()) {
   if (!FileSystem::Get().Read(file_, data_, kMaxFontBytes) || data_.empty()) {
     data_.clear();
     Log::Error("Font file cannot be read: " + file_);
@@ -136,6 +143,7 @@ Font::Size& Font::SizeFor(int pixelSize) const {
   auto& slot = sizes_[pixelSize];
   if (!slot) {
     slot = std::make_unique<Size>();
+    slot->pages = pages_.get();
     if (ok()) {
       std::string error;
       slot->face = FontRasterizer::Get().Open(data_, faceIndex_, pixelSize, error);

@@ -1,5 +1,5 @@
 #pragma once
-// A TrueType face (rasterised by the platform) and its glyph atlases, one per pixel size. The
+// A TrueType face (rasterised by the platform) and its glyph atlas, shared by its pixel sizes. The
 // default face is a CJK font: WULIN_FONT when set, else fontconfig's match for Chinese
 // (fonts-wqy-microhei), or on Android the system's CJK font.
 #include <cstdint>
@@ -46,12 +46,14 @@ class Font {
   static bool FindDefaultFontFile(std::string& file, int& faceIndex);
 
  private:
+  struct Pages;
   struct Size;
   Size& SizeFor(int pixelSize) const;
 
   std::string file_;
   int faceIndex_;
   std::string data_;  // file bytes, shared by every size's face
+  std::unique_ptr<Pages> pages_;
   mutable std::map<int, std::unique_ptr<Size>> sizes_;
 };
 

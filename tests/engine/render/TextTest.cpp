@@ -152,6 +152,16 @@ TEST_F(TextTest, NumbersThatChangeReuseTheirGlyphs) {
   EXPECT_EQ(a.glyphs[0].uv, b.glyphs[4].uv);  // the same atlas cell for "1"
 }
 
+// Labels of different sizes drawn one after another then go out in one batch.
+TEST_F(TextTest, GlyphsOfEverySizeShareTheFontsPages) {
+  const Texture* page = Text::Layout("武", Style(12)).glyphs.at(0).page;
+  for (float size : {20.0f, 40.0f, 100.0f}) {
+    TextLayout layout = Text::Layout("武林8", Style(size));
+    ASSERT_EQ(layout.glyphs.size(), 3u);
+    for (const GlyphQuad& g : layout.glyphs) EXPECT_EQ(g.page, page) << size;
+  }
+}
+
 TEST_F(TextTest, WulinFontChoosesTheFaceAndANameThatIsNoFileIsReported) {
   const char* before = std::getenv("WULIN_FONT");
   const std::string saved = before ? before : "";
