@@ -54,6 +54,7 @@ float Camera::pixelsPerUnit() const {
 }
 
 Affine Camera::WorldToScreenMatrix() const {
+  if (isFrozen_) return frozen_;
   const Rect r = pixelRect();
   const float ppu = pixelsPerUnit();
   const Vec2 half = viewHalfExtents();

@@ -40,6 +40,18 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class RenderQueue;
+  // While the queue draws what the camera sees nothing moves it: every renderable gets the
+  // matrix worked out once.
+  void FreezeMatrix() {
+    frozen_ = WorldToScreenMatrix();
+    isFrozen_ = true;
+  }
+  void ThawMatrix() { isFrozen_ = false; }
+  Affine frozen_;
+  bool isFrozen_ = false;
 };
 
 }  // namespace wl

@@ -42,7 +42,7 @@ void RenderQueue::BuildFrame(DrawList& list) {
   for (ScreenRenderable* s : layers) s->DrawScreen(list);
 }
 
-void RenderQueue::DrawCamera(DrawList& list, const Camera& camera) {
+void RenderQueue::DrawCamera(DrawList& list, Camera& camera) {
   const Rect pixels = camera.pixelRect();
   if (pixels.w <= 0 || pixels.h <= 0 || camera.orthographicSize <= 0) return;
   list.PushClip(pixels);
@@ -59,7 +59,9 @@ void RenderQueue::DrawCamera(DrawList& list, const Camera& camera) {
     items.push_back({r, r->sortingLayer, r->sortingOrder, r->transform().position().z, r->instanceId()});
   }
   std::sort(items.begin(), items.end());
+  camera.FreezeMatrix();
   for (const Item& item : items) item.renderable->Draw(list, camera);
+  camera.ThawMatrix();
   list.PopClip();
 }
 

@@ -12,7 +12,7 @@ class RenderQueue {
   // Fills list (after Begin) for a target of Screen::width() x Screen::height() pixels.
   static void BuildFrame(DrawList& list);
   // One camera's part of the frame.
-  static void DrawCamera(DrawList& list, const Camera& camera);
+  static void DrawCamera(DrawList& list, Camera& camera);
 };
 
 }  // namespace wl
