@@ -58,6 +58,7 @@ class Component : public Object {
   bool started_ = false;
   bool finalized_ = false;
   uint8_t hooks_ = 0;  // which per-frame hooks the concrete type overrides
+  const void* type_ = nullptr;  // the concrete type's tag, so a lookup of it needs no cast
   std::vector<std::weak_ptr<RoutineState>> routines_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/GameObject.h"
 
+#include <deque>
+#include <unordered_map>
+
 
 #include "engine/World.h"
 
@@ -27,9 +30,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return raw;
 }
 
-void GameObject::Attach(std::shared_ptr<Component> c, uint8_t h) {
+void GameObject::Attach(std::shared_ptr<Component> c, uint8_t h, const void* type) {
   Component* raw = c.get();
   raw->go_ = this;
+  raw->type_ = type;
+  ++attaches_;
   if (destroyed_) raw->destroyed_ = true;
   components_.push_back(std::move(c));
   auto& w = World::Get();
@@ -37,6 +42,68 @@ void GameObject::Attach(std::shared_ptr<Component> c, uint8_t h) {
   if (w.constructionDepth_ > 0) w.constructionQueue_.emplace_back(raw);
   else w.Wake(raw);
 }
+
+void* GameObject::Lookup(const void* type, void* (*cast)(Component*)) const {
+  for (const Found& f : found_) {
+    if (f.type != type) continue;
+    if (f.component) {
+      // Components only join at the end, so the first match stays first while it is live.
+      if (f.index < components_.size() && components_[f.index].get() == f.component && !f.component->IsDestroyed())
+        return f.result;
+    } else if (f.attaches == attaches_) {
+      return nullptr;
+    }
+  }
+  Found now{type, nullptr, nullptr, 0, attaches_};
+  for (uint32_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->IsDestroyed()) continue;
+    if (void* t = cast(c)) {
+      now.result = t;
+      now.component = c;
+      now.index = i;
+      break;
+    }
+  }
+  Found* slot = nullptr;
+  for (Found& f : found_)
+    if (f.type == type) slot = &f;
+  if (!slot) {
+    slot = &found_[nextFound_];
+    nextFound_ = static_cast<uint8_t>((nextFound_ + 1) % found_.size());
+  }
+  *slot = now;
+  return now.result;
+}
+
+namespace {
+// Every tag text ever set, in the order first seen; ids index it. A deque keeps names in place.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+struct TagTable {
+  std::deque<std::string> names{"Untagged"};
+  std::unordered_map<std::string, int, TextHash, std::equal_to<>> ids{{"Untagged", 0}};
+};
+TagTable& Tags() {
+  static TagTable table;
+  return table;
+}
+}  // namespace
+
+int GameObject::TagId(std::string_view tag) {
+  auto& t = Tags();
+  if (auto found = t.ids.find(tag); found != t.ids.end()) return found->second;
+  const int id = static_cast<int>(t.names.size());
+  t.names.emplace_back(tag);
+  t.ids.emplace(t.names.back(), id);
+  return id;
+}
+
+const std::string& GameObject::tag() const { return Tags().names[tag_]; }
+
+bool GameObject::CompareTag(std::string_view tag) const { return Tags().names[tag_] == tag; }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;

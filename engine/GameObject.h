@@ -1,5 +1,6 @@
 #pragma once
 // A node of the scene: name, tag, layer, active state, a Transform, components and children.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ constexpr uint8_t Of() {
 }
 }  // namespace hooks
 
+// One per component type; its address names the type.
+template <class T>
+inline constexpr char kTypeTag = 0;
+
 class GameObject final : public Object {
  public:
   // New objects are roots of the current scene unless a parent is given.
@@ -32,9 +37,12 @@ class GameObject final : public Object {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  // Tags are interned: each object holds a small id, and a hot path can compare ids.
+  const std::string& tag() const;
+  void SetTag(std::string_view tag) { tag_ = TagId(tag); }
+  bool CompareTag(std::string_view tag) const;
+  bool CompareTag(int tagId) const { return tag_ == tagId; }
+  static int TagId(std::string_view tag);  // the same id for the same text, for the program's life
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
@@ -56,15 +64,20 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c), hooks::Of<T>());
+    Attach(std::move(c), hooks::Of<T>(), &kTypeTag<T>);
     return raw;
   }
+  // The first live component that is a T. A final type is matched by its tag alone; any other
+  // is remembered per object, so a lookup repeated every frame casts only the first time.
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    if constexpr (std::is_final_v<T>) {
+      for (auto& c : components_)
+        if (c->type_ == &kTypeTag<T> && !c->IsDestroyed()) return static_cast<T*>(c.get());
+      return nullptr;
+    } else {
+      return static_cast<T*>(Lookup(&kTypeTag<T>, [](Component* c) -> void* { return dynamic_cast<T*>(c); }));
+    }
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -117,11 +130,12 @@ class GameObject final : public Object {
     for (auto& ch : children_)
       if (!ch->IsDestroyed()) ch->CollectInChildren(out, includeInactive);
   }
-  void Attach(std::shared_ptr<Component> c, uint8_t hooks);
+  void Attach(std::shared_ptr<Component> c, uint8_t hooks, const void* type);
+  void* Lookup(const void* type, void* (*cast)(Component*)) const;
   void RefreshActive(bool parentActive);
 
   std::string name_;
-  std::string tag_ = "Untagged";
+  int tag_ = 0;  // "Untagged"
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
@@ -130,6 +144,18 @@ class GameObject final : public Object {
   Transform transform_{*this};
   std::vector<std::shared_ptr<Component>> components_;
   std::vector<std::shared_ptr<GameObject>> children_;
+  // Recent lookups: the component found (checked still in place and live before use) or none
+  // found since the attach count `attaches`.
+  struct Found {
+    const void* type = nullptr;
+    void* result = nullptr;
+    const Component* component = nullptr;
+    uint32_t index = 0;
+    uint32_t attaches = 0;
+  };
+  mutable std::array<Found, 2> found_{};
+  mutable uint8_t nextFound_ = 0;
+  uint32_t attaches_ = 0;
 };
 
 template <class T>
