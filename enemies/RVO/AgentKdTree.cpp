@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "enemies/RVO/NeighborGather.h"
@@ -9,7 +10,14 @@
 
 namespace RVO {
 
-void AgentKdTree::build(std::span<const Agent> agents, float gridCell) {
+namespace {
+// Below this many agents a threaded build is not worth waking the threads for.
+constexpr int kThreadedBuildMin = 4096;
+// Deferred subtrees per thread: enough that uneven halves still share out well.
+constexpr int kSubtreesPerThread = 4;
+}  // namespace
+
+void AgentKdTree::build(std::span<const Agent> agents, float gridCell, PartitionThreads* threads) {
   const int count = static_cast<int>(agents.size());
   entries_.resize(agents.size());
   agentLeaf_.resize(agents.size());
@@ -22,8 +30,32 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell) {
   if (count == 0) return;
   nodes_.reserve(2 * agents.size());  // a tree over n entries never has more than 2n - 1 nodes
   sides_.resize(agents.size());
-  misplaced_.resize(agents.size() + 1);
-  buildNode(0, count, -1);
+  misplaced_.resize(agents.size());
+  if (!threads || threads->threads() < 2 || count < kThreadedBuildMin) {
+    deferred_.clear();
+    buildNode(nodes_, 0, count, -1, 0);
+  } else {
+    // The top splits on this thread; below them each subtree only touches its own entries and
+    // scratch, and they are built side by side and then laid out in the serial build's order.
+    top_.clear();
+    deferred_.clear();
+    buildNode(top_, 0, count, -1, count / (kSubtreesPerThread * threads->threads()));
+    if (subtrees_.size() < deferred_.size()) subtrees_.resize(deferred_.size());
+    deferredOf_.assign(top_.size(), -1);
+    for (int k = 0; k < static_cast<int>(deferred_.size()); ++k) deferredOf_[deferred_[k]] = k;
+    const std::function<void(int)> buildSubtree = [this](int k) {
+      const Node& root = top_[deferred_[k]];
+      std::vector<Node>& nodes = subtrees_[k];
+      nodes.clear();
+      buildNode(nodes, root.begin, root.end, -1, 0);
+    };
+    threads->run(static_cast<int>(deferred_.size()), buildSubtree);
+    assemble(0, -1);
+  }
+  for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
+    if (nodes_[i].right >= 0) continue;
+    for (int k = nodes_[i].begin; k < nodes_[i].end; ++k) agentLeaf_[entries_[k].agent] = i;
+  }
   agentSlot_.resize(agents.size());
   states_.resize(agents.size());
   for (int slot = 0; slot < count; ++slot) {
@@ -33,6 +65,27 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell) {
     states_[slot] = {a.position_, a.velocity_, a.radius_, i};
   }
   grid_.build(states_, gridCell);
+}
+
+int AgentKdTree::assemble(int top, int parent) {
+  const int index = static_cast<int>(nodes_.size());
+  const int deferred = deferredOf_[top];
+  if (deferred >= 0) {
+    for (Node node : subtrees_[deferred]) {
+      if (node.right >= 0) node.right += index;
+      node.parent = node.parent < 0 ? parent : node.parent + index;
+      nodes_.push_back(node);
+    }
+    return index;
+  }
+  Node node = top_[top];
+  node.parent = parent;
+  nodes_.push_back(node);
+  if (node.right >= 0) {
+    assemble(top + 1, index);
+    nodes_[index].right = assemble(node.right, index);
+  }
+  return index;
 }
 
 void AgentKdTree::clear() {
@@ -45,8 +98,8 @@ void AgentKdTree::clear() {
   drift_ = 0.0f;
 }
 
-int AgentKdTree::buildNode(int begin, int end, int parent) {
-  const int index = static_cast<int>(nodes_.size());
+int AgentKdTree::buildNode(std::vector<Node>& nodes, int begin, int end, int parent, int deferAtMost) {
+  const int index = static_cast<int>(nodes.size());
   Node node{entries_[begin].position.x, entries_[begin].position.x, entries_[begin].position.y,
             entries_[begin].position.y, begin, end, -1, parent};
   for (int i = begin + 1; i < end; ++i) {
@@ -56,36 +109,39 @@ int AgentKdTree::buildNode(int begin, int end, int parent) {
     node.minY = std::min(node.minY, p.y);
     node.maxY = std::max(node.maxY, p.y);
   }
-  nodes_.push_back(node);
-  if (end - begin > MAX_LEAF_SIZE && split(index)) return index;
-  for (int i = begin; i < end; ++i) agentLeaf_[entries_[i].agent] = index;
+  nodes.push_back(node);
+  if (end - begin <= MAX_LEAF_SIZE) return index;
+  if (end - begin <= deferAtMost) {
+    deferred_.push_back(index);
+    return index;
+  }
+  split(nodes, index, deferAtMost);
   return index;
 }
 
 // Splits a node at the middle of the wider side of its box, the sides found first so that
 // neither pass branches per entry.
-bool AgentKdTree::split(int index) {
-  const Node node = nodes_[index];
+bool AgentKdTree::split(std::vector<Node>& nodes, int index, int deferAtMost) {
+  const Node node = nodes[index];
   const int count = node.end - node.begin;
   Entry* const entries = entries_.data() + node.begin;
 
   // Agents stacked on one spot cannot be split and stay one leaf.
   const bool splitX = node.maxX - node.minX > node.maxY - node.minY;
   const float middleLine = splitX ? 0.5f * (node.minX + node.maxX) : 0.5f * (node.minY + node.maxY);
-  unsigned char* const goesLeft = sides_.data();
+  unsigned char* const goesLeft = sides_.data() + node.begin;
   int leftCount = 0;
   for (int i = 0; i < count; ++i) {
     goesLeft[i] = (splitX ? entries[i].position.x : entries[i].position.y) < middleLine;
     leftCount += goesLeft[i];
   }
   if (leftCount == 0 || leftCount == count) return false;
-
-  partitionBySide(entries, count, goesLeft, leftCount, misplaced_.data());
+  partitionBySide(entries, count, goesLeft, leftCount, misplaced_.data() + node.begin);
 
   const int mid = node.begin + leftCount;
-  buildNode(node.begin, mid, index);
-  const int right = buildNode(mid, node.end, index);
-  nodes_[index].right = right;
+  buildNode(nodes, node.begin, mid, index, deferAtMost);
+  const int right = buildNode(nodes, mid, node.end, index, deferAtMost);
+  nodes[index].right = right;
   return true;
 }
 

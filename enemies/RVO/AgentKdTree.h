@@ -6,6 +6,7 @@
 
 #include "enemies/RVO/Agent.h"
 #include "enemies/RVO/AgentGrid.h"
+#include "enemies/RVO/PartitionThreads.h"
 #include "enemies/RVO/Vector2.h"
 
 namespace RVO {
@@ -15,7 +16,8 @@ class AgentKdTree {
   static constexpr int MAX_LEAF_SIZE = 10;
 
   // `gridCell` > 0 also lays the agents into a grid of that cell size for short-range searches.
-  void build(std::span<const Agent> agents, float gridCell = 0.0f);
+  // With `threads`, the lower subtrees are built side by side; the tree is the same.
+  void build(std::span<const Agent> agents, float gridCell = 0.0f, PartitionThreads* threads = nullptr);
   void clear();
 
   // Fills `out` (room for `maxNeighbors`) with the agents other than `self` nearest to
@@ -54,8 +56,14 @@ class AgentKdTree {
     int parent;
   };
 
-  int buildNode(int begin, int end, int parent);
-  bool split(int index);  // false when the node's agents cannot be divided
+  // Appends the subtree over entries [begin, end) to `nodes` in preorder, indices counted in
+  // `nodes`. A node that would split but holds at most `deferAtMost` entries is left unsplit and
+  // listed in deferred_ instead.
+  int buildNode(std::vector<Node>& nodes, int begin, int end, int parent, int deferAtMost);
+  bool split(std::vector<Node>& nodes, int index, int deferAtMost);  // false when the agents cannot be divided
+  // Moves the top nodes from `top` into nodes_ in preorder, each deferred node replaced by the
+  // subtree built for it.
+  int assemble(int top, int parent);
   float boxDistSq(const Node& node, Vector2 p) const;
   // Visits the leaves that may hold something closer than sqrt(rangeSq), nearer side first.
   // `leaf(begin, end, rangeSq)` returns the range shrunk by what it found; so does the search.
@@ -71,6 +79,11 @@ class AgentKdTree {
   std::vector<int> agentSlot_;  // agent index -> its slot
   std::vector<unsigned char> sides_;  // scratch of a split: 1 for the entries going left
   std::vector<int> misplaced_;        // scratch of a split
+  // A threaded build: the top of the tree, the nodes left to split later, their subtrees.
+  std::vector<Node> top_;
+  std::vector<int> deferred_;            // top_ index of each deferred node
+  std::vector<int> deferredOf_;          // top_ index -> its deferred_ number, or -1
+  std::vector<std::vector<Node>> subtrees_;
   std::vector<AgentState> states_;
   AgentGrid grid_;
   float drift_ = 0.0f;

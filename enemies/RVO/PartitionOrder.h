@@ -8,7 +8,7 @@
 namespace RVO {
 
 // goesLeft[i] (0 or 1) tells where items[i] belongs; `leftCount` is how many belong left.
-// `scratch` has room for count + 1 ints.
+// `scratch` has room for `count` ints.
 template <class T>
 void partitionBySide(T* items, int count, const unsigned char* goesLeft, int leftCount, int* scratch) {
   int* const wrongLeft = scratch;
@@ -17,9 +17,10 @@ void partitionBySide(T* items, int count, const unsigned char* goesLeft, int lef
     wrongLeft[onLeft] = i;
     onLeft += 1 - goesLeft[i];
   }
+  // As many belong left among the right part as belong right among the left part.
   int* const wrongRight = wrongLeft + onLeft;
   int onRight = 0;
-  for (int i = count - 1; i >= leftCount; --i) {
+  for (int i = count - 1; onRight < onLeft; --i) {
     wrongRight[onRight] = i;
     onRight += goesLeft[i];
   }

@@ -196,7 +196,7 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
   removeDeletedAgents();
   layOutWorkers();
   startThreads();
-  kdTree_.agents.build(agents_, neighborGridCell());
+  kdTree_.agents.build(agents_, neighborGridCell(), threads_.get());
   for (StepBuffers& buffers : buffers_) buffers.clear();
 
   if (timeStep_ == 0.0f) {

@@ -131,6 +131,29 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AgentKdTreeTest,
                                            Layout{"TightClusters", 400, Layout::Clusters}),
                          [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
 
+// Big crowds build their lower subtrees on several threads; the tree must come out the same,
+// agents in the same order and every search finding the same neighbours.
+TEST(AgentKdTreeThreadsTest, ThreadsBuildTheSameTree) {
+  PartitionThreads threads(4);
+  for (const Layout layout : {Layout{"Uniform", 9000, Layout::Uniform}, Layout{"Stacked", 6000, Layout::Stacked},
+                              Layout{"TightClusters", 7000, Layout::Clusters}}) {
+    const std::vector<Agent> agents = makeCrowd(layout);
+    AgentKdTree serial;
+    serial.build(agents);
+    AgentKdTree threaded;
+    threaded.build(agents, 0.0f, &threads);
+    ASSERT_EQ(threaded.validate(), "") << layout.name;
+    AgentNeighbor expected[10];
+    AgentNeighbor out[10];
+    for (int i = 0; i < layout.count; ++i) {
+      ASSERT_EQ(threaded.slotOf(i), serial.slotOf(i)) << layout.name;
+      const int want = serial.queryNeighbors(i, agents[i].position_, 4.0f, expected, 10);
+      ASSERT_EQ(threaded.queryNeighbors(i, agents[i].position_, 4.0f, out, 10), want);
+      for (int k = 0; k < want; ++k) ASSERT_EQ(out[k].slot, expected[k].slot) << layout.name << " agent " << i;
+    }
+  }
+}
+
 TEST(AgentKdTreeEmptyTest, EmptyTreeFindsNothing) {
   AgentKdTree tree;
   tree.build({});

@@ -26,7 +26,7 @@ TEST(PartitionOrderTest, LeavesTheOrderOfStdPartition) {
     const int leftCount = static_cast<int>(std::count(goesLeft.begin(), goesLeft.end(), 1));
     ASSERT_EQ(middle - expected.begin(), leftCount);
 
-    std::vector<int> scratch(static_cast<std::size_t>(count) + 1);
+    std::vector<int> scratch(static_cast<std::size_t>(count));
     partitionBySide(items.data(), count, goesLeft.data(), leftCount, scratch.data());
     ASSERT_EQ(items, expected) << "trial " << trial;
   }
