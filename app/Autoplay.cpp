@@ -10,6 +10,8 @@
 #include "app/autoplay/AutoplaySkills.h"
 #include "content/StageLayout.h"
 #include "engine/Backend.h"
+#include "engine/FloatText.h"
+#include "engine/MainLoop.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace {
@@ -18,6 +20,7 @@ bool ParseNumber(std::string_view s, T& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
+bool ParseNumber(std::string_view s, double& out) { return wl::ParseNumber(s, out); }
 
 constexpr double kMostSeconds = 1'000'000;
 constexpr int kMostEnemies = 100'000;
@@ -115,14 +118,20 @@ int RunAutoplay(const AutoplayOptions& options) {
     window = wl::SdlBackend::Create({}, error);
     if (!window) std::fprintf(stderr, "wulin: no window (%s); playing headless\n", error.c_str());
   }
-  const AutoplaySummary summary = RunAutoplaySession(options, std::move(window));
-  if (summary.frames > 0) {
-    std::printf("%s\n", summary.ToJson().c_str());
-    std::fflush(stdout);
-  }
-  if (!summary.error.empty()) {
-    std::fprintf(stderr, "wulin: %s\n", summary.error.c_str());
-    return 1;
-  }
-  return summary.frames > 0 ? 0 : 1;
+  // Held by the loop: in a web page it outlives this function.
+  auto run = std::make_shared<AutoplayRun>(options, std::move(window));
+  auto code = std::make_shared<int>(1);
+  wl::RunMainLoop({.frame = [run](float) { return run->Frame(); },
+                   .finished =
+                       [run, code] {
+                         const AutoplaySummary summary = run->Finish();
+                         if (summary.frames > 0) {
+                           std::printf("%s\n", summary.ToJson().c_str());
+                           std::fflush(stdout);
+                         }
+                         if (!summary.error.empty()) std::fprintf(stderr, "wulin: %s\n", summary.error.c_str());
+                         *code = summary.error.empty() && summary.frames > 0 ? 0 : 1;
+                       },
+                   .realTime = run->realTime()});
+  return *code;
 }

@@ -4,10 +4,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
+#include "app/PageArguments.h"
 #include "app/SessionRecorder.h"
 #include "app/SessionReplay.h"
 #include "app/autoplay/AutoplayStats.h"
@@ -17,6 +20,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/LogFile.h"
+#include "engine/MainLoop.h"
+#include "engine/PageQuery.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -75,33 +80,58 @@ struct Recording {
   uint64_t frames = 0;
 };
 
-// Real frame times, at most 60 frames a second even where vsync runs faster or is off.
-void RunWindowed(int frames, Recording* recording) {
-  using Clock = std::chrono::steady_clock;
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-  auto& engine = wl::Engine::Get();
-  auto last = Clock::now();
-  auto deadline = last + period;
-  for (int i = 0; (frames < 0 || i < frames) && !Ending(); ++i) {
-    const auto now = Clock::now();
-    const float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    const float frameDt = std::clamp(dt, 0.0f, 0.25f);
-    if (recording) recording->file.BeginFrame(frameDt);
-    const auto start = Clock::now();
-    engine.Frame(frameDt);
-    if (recording) {
-      recording->stats.AfterFrame(std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0);
-      recording->file.EndFrame();
-      ++recording->frames;
+// A game run in a window or headless: what its frames need, kept alive by the loop rather than
+// by main, which a web page leaves before the first frame.
+struct GameRun {
+  AppOptions opts;
+  uint64_t seed = 0;
+  std::unique_ptr<wl::LogFile> logFile;
+  std::unique_ptr<Recording> recording;
+  int played = 0;
+
+  bool Frame(float dt) {
+    if ((opts.frames >= 0 && played >= opts.frames) || Ending()) return false;
+    ++played;
+    auto& engine = wl::Engine::Get();
+    if (!recording) {
+      engine.Frame(dt);
+      return true;
     }
-    std::this_thread::sleep_until(deadline);
-    deadline = std::max(deadline + period, Clock::now() - period);
+    using Clock = std::chrono::steady_clock;
+    recording->file.BeginFrame(dt);
+    const auto start = Clock::now();
+    engine.Frame(dt);
+    recording->stats.AfterFrame(std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0);
+    recording->file.EndFrame();
+    ++recording->frames;
+    return true;
   }
-}
+
+  void Finished() {
+    if (recording) {
+      const AutoplaySummary summary = recording->stats.Summary(recording->header.scene, seed, recording->frames);
+      std::printf("%s\n", summary.ToJson().c_str());
+      std::fflush(stdout);
+    }
+    SaveOnTheWayOut();
+    if (stopSignal) wl::Log::Info("收到结束信号，已保存并退出");
+  }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A web page passes its address query instead of a command line.
+  std::vector<std::string> pageArgs{argc > 0 ? argv[0] : "wulin"};
+  std::vector<char*> pageArgv;
+  const PageArguments fromPage = ArgumentsFromQuery(argc <= 1 ? wl::PageQuery() : std::string{});
+  if (!fromPage.args.empty()) {
+    pageArgs.insert(pageArgs.end(), fromPage.args.begin(), fromPage.args.end());
+    for (auto& a : pageArgs) pageArgv.push_back(a.data());
+    pageArgv.push_back(nullptr);
+    argc = static_cast<int>(pageArgs.size());
+    argv = pageArgv.data();
+  }
+  for (const auto& why : fromPage.ignored) std::fprintf(stderr, "wulin: page option left out, %s\n", why.c_str());
   std::string error;
   if (auto autoplay = ParseAutoplayOptions(argc, argv, error)) {
     if (autoplay->help) {
@@ -133,13 +163,15 @@ int main(int argc, char** argv) {
                  wl::Device::PersistentDataPath().c_str());
     return 1;
   }
-  wl::LogFile logFile(wl::Device::PersistentDataPath());
+  auto run = std::make_shared<GameRun>();
+  run->logFile = std::make_unique<wl::LogFile>(wl::Device::PersistentDataPath());
   RegisterContent();
   RegisterExamples();
   if (!opts->replay.empty()) return RunReplay(opts->replay);
   if (!opts->screenshot.empty()) return RunScreenshot(*opts);
   const uint64_t seed = opts->seed ? *opts->seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   wl::Random::Seed(seed);
+  run->seed = seed;
 
   auto& engine = wl::Engine::Get();
   if (!opts->headless) {
@@ -154,32 +186,24 @@ int main(int argc, char** argv) {
     engine.SetBackend(std::move(window));
   }
   EndOnStopSignals();
-  std::unique_ptr<Recording> recording;
   if (!opts->record.empty()) {
-    recording = std::make_unique<Recording>();
-    SessionHeader& header = recording->header;
+    run->recording = std::make_unique<Recording>();
+    SessionHeader& header = run->recording->header;
     header.seed = seed;
     header.width = wl::Screen::width();
     header.height = wl::Screen::height();
     header.scene = opts->scene.empty() ? StartSceneName() : opts->scene;
     header.saves = SessionRecorder::CurrentSaves();
-    if (!recording->file.Open(opts->record, header, error)) {
+    if (!run->recording->file.Open(opts->record, header, error)) {
       std::fprintf(stderr, "wulin: %s\n", error.c_str());
       return 1;
     }
   }
   if (!LoadStartScene(*opts)) return 1;
   ApplySpawnerTarget(opts->enemies, opts->fill);
-  if (opts->headless) {
-    for (int i = 0; (opts->frames < 0 || i < opts->frames) && !Ending(); ++i) engine.Frame(kFrameSeconds);
-  } else {
-    RunWindowed(opts->frames, recording.get());
-  }
-  if (recording) {
-    const AutoplaySummary summary = recording->stats.Summary(recording->header.scene, seed, recording->frames);
-    std::printf("%s\n", summary.ToJson().c_str());
-  }
-  SaveOnTheWayOut();
-  if (stopSignal) wl::Log::Info("收到结束信号，已保存并退出");
+  run->opts = *opts;
+  wl::RunMainLoop({.frame = [run](float dt) { return run->Frame(dt); },
+                   .finished = [run] { run->Finished(); },
+                   .realTime = !opts->headless});
   return 0;
 }

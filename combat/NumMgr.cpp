@@ -1,18 +1,15 @@
 #include "combat/NumMgr.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/FloatText.h"
 
 namespace {
 // Slightly below 1: with 偏移key it maps whole numbers below about 10^4 to themselves.
 constexpr double kScale = 0.9999;
 
 // Shortest text that reads back to the same float ("1.2", "9999", "1e+32").
-std::string FloatText(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc{} ? std::string(buf, end) : std::string();
-}
+std::string FloatText(float v) { return wl::ShortestText(v); }
 }  // namespace
 
 float NumMgr::Getnum显示的值加密偏移(float 输入的数值) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/Utf8.h"
+#include "engine/FloatText.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ void WriteFloat(std::string& out, float value) {
     out += "null";
     return;
   }
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+  const std::string text = wl::ShortestText(value);
   out += text;
   if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }

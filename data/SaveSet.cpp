@@ -5,6 +5,7 @@
 
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/SaveStorage.h"
 
 namespace {
 using wl::Device;
@@ -59,6 +60,8 @@ bool SaveSet::Commit(std::string& error) {
   }
   const bool applied = Apply(folder_, renames);
   if (noted && applied) Device::DeleteFile(folder_ + std::string(kCommitNote));
+  // Half-applied too: a start finishes the set from the note that is stored with it.
+  wl::FlushSaveStorage();
   if (!applied) error = "重命名失败";
   return applied;
 }
@@ -85,7 +88,7 @@ void SaveSet::Recover(const std::string& folder, const std::vector<std::string>&
         const size_t tab = line.find('\t');
         if (tab == std::string::npos) continue;
         Rename r{line.substr(0, tab), line.substr(tab + 1)};
-        if (Plausible(r.temporary, r.target) && std::ranges::find(fileNames, r.target) != fileNames.end())
+        if (Plausible(r.temporary, r.target) && std::find(fileNames.begin(), fileNames.end(), r.target) != fileNames.end())
           renames.push_back(std::move(r));
       }
     }
@@ -95,7 +98,7 @@ void SaveSet::Recover(const std::string& folder, const std::vector<std::string>&
   }
   // What is left are the halves of sets that never got their note.
   for (const auto& entry : Device::ListFolder(folder)) {
-    const bool ours = std::ranges::any_of(fileNames, [&](const std::string& n) { return Plausible(entry, n); }) ||
+    const bool ours = std::any_of(fileNames.begin(), fileNames.end(), [&](const std::string& n) { return Plausible(entry, n); }) ||
                       Plausible(entry, std::string(kCommitNote));
     if (ours && Device::FileExists(folder + entry)) Device::DeleteFile(folder + entry);
   }

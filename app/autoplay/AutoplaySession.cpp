@@ -1,11 +1,7 @@
 #include "app/autoplay/AutoplaySession.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <thread>
 
 #include "app/autoplay/AutoplayBackend.h"
 #include "app/autoplay/AutoplayBot.h"
@@ -26,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/MainLoop.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
@@ -41,69 +38,93 @@ EnemyMgr生成管理器* ApplySpawnerTarget(int enemies, bool fill) {
   return spawner;
 }
 
-AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform) {
-  TemporarySaveFolder saves;
-  if (!saves.error().empty()) {
+namespace {
+wl::Vec2 WalkHalfOf(const std::string& stage) {
+  const StageLayout* layout = FindStageLayout(stage);
+  return layout ? layout->WalkHalf() : wl::Vec2{20, 20};
+}
+
+// The bot draws from the shared generator, so the services are cleared and seeded before it is made.
+uint64_t StartFromNothingWith(uint64_t seed) {
+  StartFromNothing(seed);
+  return seed;
+}
+}  // namespace
+
+AutoplayRun::AutoplayRun(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform)
+    : options_(options),
+      bot_(StartFromNothingWith(options.seed), WalkHalfOf(options.stage), !options.skills.empty()),
+      realTime_(platform != nullptr) {
+  if (!saves_.error().empty()) {
+    error_ = saves_.error();
+    return;
+  }
+  GameFeel::enabled = options.effects;
+  if (!platform) platform = std::make_unique<wl::HeadlessBackend>();
+  auto backend = std::make_unique<AutoplayBackend>(std::move(platform), [this] { bot_.Feed(); });
+  driver_ = backend.get();
+  wl::Engine::Get().SetBackend(std::move(backend));
+  if (!wl::SceneManager::LoadScene(options.stage)) {
+    error_ = "the stage " + options.stage + " could not be loaded";
+    return;
+  }
+  KeepEnemyCount();
+  GiveAutoplaySkillBooks(options.skills);
+  frames_ = static_cast<uint64_t>(std::llround(options.seconds / kAutoplayFrameSeconds));
+}
+
+AutoplayRun::~AutoplayRun() {
+  // The driver calls back into this run's bot.
+  if (driver_) wl::Engine::Get().SetBackend(std::make_unique<wl::HeadlessBackend>());
+  GameFeel::enabled = true;
+}
+
+// Each stage's spawner, the first and those after a switch, keeps the count asked for.
+void AutoplayRun::KeepEnemyCount() {
+  auto* spawner = EnemyMgr生成管理器::GetInstance();
+  if (!spawner || spawner == counted_.get()) return;
+  counted_ = ApplySpawnerTarget(options_.enemies, options_.fill);
+}
+
+bool AutoplayRun::Frame() {
+  auto& engine = wl::Engine::Get();
+  if (played_ >= frames_ || engine.quitRequested()) return false;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  engine.Frame(kAutoplayFrameSeconds);
+  KeepEnemyCount();
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const double outside = driver_->TakeBotMs();
+  const double render = driver_->TakeRenderMs();
+  stats_.AfterFrame(ms - outside - render, render);
+  ++played_;
+  return true;
+}
+
+AutoplaySummary AutoplayRun::Finish() {
+  if (!saves_.error().empty()) {
     AutoplaySummary failed;
-    failed.error = saves.error();
+    failed.error = error_;
     return failed;
   }
-  SilentConsole silent;
-  AutoplayStats stats;
-  StartFromNothing(options.seed);
-  GameFeel::enabled = options.effects;
-
-  const StageLayout* layout = FindStageLayout(options.stage);
-  AutoplayBot bot(options.seed, layout ? layout->WalkHalf() : wl::Vec2{20, 20}, !options.skills.empty());
-  const bool realTime = platform != nullptr;
-  if (!platform) platform = std::make_unique<wl::HeadlessBackend>();
-  auto backend = std::make_unique<AutoplayBackend>(std::move(platform), [&bot] { bot.Feed(); });
-  AutoplayBackend* driver = backend.get();
-  auto& engine = wl::Engine::Get();
-  engine.SetBackend(std::move(backend));
-
-  uint64_t played = 0;
-  std::string error;
-  if (wl::SceneManager::LoadScene(options.stage)) {
-    // Each stage's spawner, the first and those after a switch, keeps the count asked for.
-    wl::Ref<EnemyMgr生成管理器> counted;
-    const auto keepEnemyCount = [&] {
-      auto* spawner = EnemyMgr生成管理器::GetInstance();
-      if (!spawner || spawner == counted.get()) return;
-      counted = ApplySpawnerTarget(options.enemies, options.fill);
-    };
-    keepEnemyCount();
-    GiveAutoplaySkillBooks(options.skills);
-    const auto frames = static_cast<uint64_t>(std::llround(options.seconds / kAutoplayFrameSeconds));
-    using Clock = std::chrono::steady_clock;
-    const auto period =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kAutoplayFrameSeconds));
-    auto deadline = Clock::now() + period;
-    for (; played < frames && !engine.quitRequested(); ++played) {
-      const auto start = Clock::now();
-      engine.Frame(kAutoplayFrameSeconds);
-      keepEnemyCount();
-      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      const double outside = driver->TakeBotMs();
-      const double render = driver->TakeRenderMs();
-      stats.AfterFrame(ms - outside - render, render);
-      if (!realTime) continue;
-      std::this_thread::sleep_until(deadline);
-      deadline = std::max(deadline + period, Clock::now() - period);
-    }
-    if (!options.screenshot.empty() && !wl::Screenshot::CaptureToPng(options.shotWidth, options.shotHeight, options.screenshot))
-      error = "the screenshot could not be written: " + options.screenshot;
-  } else {
-    error = "the stage " + options.stage + " could not be loaded";
-  }
-  AutoplaySummary summary = stats.Summary(options.stage, options.seed, played);
-  for (const auto& name : options.skills) summary.skills.try_emplace("Skill" + name);
-  summary.itemsWorn = bot.bag().itemsWorn;
-  summary.itemsRecycled = bot.bag().itemsRecycled;
-  summary.recycleExperience = bot.bag().recycleExperience;
+  if (error_.empty() && !options_.screenshot.empty() &&
+      !wl::Screenshot::CaptureToPng(options_.shotWidth, options_.shotHeight, options_.screenshot))
+    error_ = "the screenshot could not be written: " + options_.screenshot;
+  AutoplaySummary summary = stats_.Summary(options_.stage, options_.seed, played_);
+  for (const auto& name : options_.skills) summary.skills.try_emplace("Skill" + name);
+  summary.itemsWorn = bot_.bag().itemsWorn;
+  summary.itemsRecycled = bot_.bag().itemsRecycled;
+  summary.recycleExperience = bot_.bag().recycleExperience;
   summary.skillBooksInUse = AutoplayBag::BooksInUse();
-  summary.error = std::move(error);
-  engine.SetBackend(std::make_unique<wl::HeadlessBackend>());
+  summary.error = std::move(error_);
+  driver_ = nullptr;
+  wl::Engine::Get().SetBackend(std::make_unique<wl::HeadlessBackend>());
   GameFeel::enabled = true;
   return summary;
+}
+
+AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform) {
+  AutoplayRun run(options, std::move(platform));
+  wl::RunMainLoop({.frame = [&run](float) { return run.Frame(); }, .realTime = run.realTime()});
+  return run.Finish();
 }

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "app/autoplay/AutoplaySummary.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/AutoplayStats.h"
+#include "app/autoplay/FreshRun.h"
 #include "engine/Backend.h"
+#include "engine/Object.h"
 
 struct AutoplayOptions {
   double seconds = 60;  // played at 60 frames a second, so seconds x 60 frames
@@ -33,5 +37,39 @@ class EnemyMgr生成管理器;
 // returns the spawner, none outside a battle scene.
 EnemyMgr生成管理器* ApplySpawnerTarget(int enemies, bool fill);
 
+class AutoplayBackend;
+
+// One run a frame at a time, so a loop or a web page's frame callback can drive it alike.
 // platform: the window to show the run in; none runs headless.
+class AutoplayRun {
+ public:
+  AutoplayRun(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform);
+  ~AutoplayRun();
+  AutoplayRun(const AutoplayRun&) = delete;
+  AutoplayRun& operator=(const AutoplayRun&) = delete;
+
+  // Plays the next frame; false, playing none, once the run is over.
+  bool Frame();
+  // Takes the screenshot asked for and sums the run up; the platform goes back to headless.
+  AutoplaySummary Finish();
+  // Shown in a window, so played at real speed.
+  bool realTime() const { return realTime_; }
+
+ private:
+  void KeepEnemyCount();
+
+  AutoplayOptions options_;
+  TemporarySaveFolder saves_;
+  SilentConsole silent_;
+  AutoplayStats stats_;
+  AutoplayBot bot_;
+  bool realTime_;
+  AutoplayBackend* driver_ = nullptr;
+  wl::Ref<EnemyMgr生成管理器> counted_;  // the spawner last given the count asked for
+  uint64_t frames_ = 0;
+  uint64_t played_ = 0;
+  std::string error_;
+};
+
+// The whole run at once, as fast as it plays (headless) or at real speed (in a window).
 AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform = nullptr);

@@ -94,9 +94,13 @@ struct SdlBackend::Impl {
         if (auto key = KeyFromScancode(e.key.keysym.scancode)) Input::FeedKey(*key, down);
         break;
       }
-      case SDL_MOUSEMOTION: Input::FeedMouseMove(PointToPixels(e.motion.x, e.motion.y)); break;
+      // SDL's mouse copies of touches are left out: the fingers themselves are fed.
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedMouseMove(PointToPixels(e.motion.x, e.motion.y));
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
         // Buttons numbered as games expect: 0 left, 1 right, 2 middle.
         const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                          : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;

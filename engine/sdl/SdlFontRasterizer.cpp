@@ -1,8 +1,8 @@
-// Glyphs through SDL_ttf; the default face is found by fontconfig, or among an Android phone's
-// system fonts.
+// Glyphs through SDL_ttf; the default face is found by fontconfig, among an Android phone's
+// system fonts, or where a web page packs its own (engine/web/WebPage.cmake).
 #include <SDL.h>
 #include <SDL_ttf.h>
-#ifdef __ANDROID__
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
 #include <filesystem>
 #else
 #include <fontconfig/fontconfig.h>
@@ -14,11 +14,15 @@
 namespace wl {
 namespace {
 
-#ifdef __ANDROID__
-// Phones carry a CJK face among the system fonts.
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+// Phones carry a CJK face among the system fonts; a page brings its own.
 bool SystemFontLookup(std::string& file, int& faceIndex) {
+#if defined(__EMSCRIPTEN__)
+  for (const char* f : {"/fonts/wqy-microhei.ttc"}) {
+#else
   for (const char* f : {"/system/fonts/NotoSansCJK-Regular.ttc", "/system/fonts/NotoSansSC-Regular.otf",
                         "/system/fonts/DroidSansFallback.ttf"}) {
+#endif
     std::error_code ec;
     if (std::filesystem::is_regular_file(f, ec)) {
       file = f;
