@@ -1,7 +1,8 @@
 // Browsers keep a page's sound suspended until the player touches it: the first tap, click or
-// key resumes SDL's audio context (made when the game opened its sound output).
+// key resumes SDL's audio context (made when the game opened its sound output). SDL listens
+// for touchstart, which phones do not count as a gesture; the end of a touch is one.
 (function () {
-  var events = ['pointerdown', 'touchend', 'mousedown', 'keydown'];
+  var events = ['touchend', 'pointerup', 'click', 'keydown'];
   function unlock() {
     var context = Module.SDL2 && Module.SDL2.audioContext;
     if (!context) return;

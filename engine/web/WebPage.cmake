@@ -20,6 +20,9 @@ target_link_options(wulin PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
   -sEXIT_RUNTIME=0
+  # What SDL's browser code calls, which emscripten adds for its own SDL port only (the '$' of
+  # the names does not survive the build files' quoting, so they come from a file).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/SdlLibraryFuncs.json"
   # The shell is small; Debian's emscripten calls its HTML minifier wrongly.
   -sMINIFY_HTML=0)
 set_property(TARGET wulin APPEND PROPERTY LINK_DEPENDS ${web}/WebShell.html ${web}/WebStorage.js
