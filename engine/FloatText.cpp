@@ -44,8 +44,9 @@ std::string Shortest(T value) {
   const int exponent = std::atoi(std::string(s.substr(ePos + 1)).c_str());
   const int n = static_cast<int>(digits.size());
 
-  std::string scientific = sign + digits.substr(0, 1);
-  if (n > 1) scientific += "." + digits.substr(1);
+  std::string scientific = sign;
+  scientific += digits.front();
+  if (n > 1) scientific.append(".").append(digits, 1);
   const int absExp = exponent < 0 ? -exponent : exponent;
   scientific += exponent < 0 ? "e-" : "e+";
   if (absExp < 10) scientific += '0';
@@ -53,11 +54,15 @@ std::string Shortest(T value) {
 
   std::string plain = sign;
   if (exponent < 0) {
-    plain += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    plain.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits);
   } else if (exponent + 1 >= n) {
-    plain += digits + std::string(static_cast<size_t>(exponent + 1 - n), '0');
+    // A whole number is written out exactly, not padded with zeros (as to_chars does).
+    char whole[400];
+    std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(value)));
+    plain += whole;
   } else {
-    plain += digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+    const auto point = static_cast<size_t>(exponent + 1);
+    plain.append(digits, 0, point).append(".").append(digits, point);
   }
   return plain.size() <= scientific.size() ? plain : scientific;
 }

@@ -125,6 +125,6 @@ AutoplaySummary AutoplayRun::Finish() {
 
 AutoplaySummary RunAutoplaySession(const AutoplayOptions& options, std::unique_ptr<wl::Backend> platform) {
   AutoplayRun run(options, std::move(platform));
-  wl::RunMainLoop({.frame = [&run](float) { return run.Frame(); }, .realTime = run.realTime()});
+  wl::RunMainLoop({.frame = [&run](float) { return run.Frame(); }, .finished = {}, .realTime = run.realTime()});
   return run.Finish();
 }
