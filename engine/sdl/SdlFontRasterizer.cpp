@@ -18,7 +18,7 @@ namespace {
 // Phones carry a CJK face among the system fonts; a page brings its own.
 bool SystemFontLookup(std::string& file, int& faceIndex) {
 #if defined(__EMSCRIPTEN__)
-  for (const char* f : {"/fonts/wqy-microhei.ttc"}) {
+  for (const char* f : {"/fonts/wulin-chinese.ttf"}) {
 #else
   for (const char* f : {"/system/fonts/NotoSansCJK-Regular.ttc", "/system/fonts/NotoSansSC-Regular.otf",
                         "/system/fonts/DroidSansFallback.ttf"}) {
