@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
@@ -14,6 +15,8 @@ struct QueryCase {
   std::vector<std::string> args;
   size_t ignored;
 };
+
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << '"' << c.query << '"'; }
 
 class PageArgumentsTest : public ::testing::TestWithParam<QueryCase> {};
 
