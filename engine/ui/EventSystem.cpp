@@ -111,6 +111,16 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
   results = RaycastAll(eventData.position);
 }
 
+// The topmost of RaycastAll: the world is searched only where no control is under the point.
+RaycastResult EventSystem::RaycastFront(Vec2 screen) {
+  std::vector<RaycastResult> hits = RaycastUI(screen);
+  if (hits.empty()) {
+    EventSystem* es = current();
+    RaycastWorld(screen, es ? es->worldEventMask : Physics2D::kAllLayers, hits);
+  }
+  return hits.empty() ? RaycastResult{} : hits.front();
+}
+
 bool EventSystem::IsPointerOverUI(int pointerId) const {
   const PointerEventData* p = GetPointer(pointerId);
   Vec2 pos = p ? p->position : Input::mousePosition();
@@ -185,8 +195,7 @@ void EventSystem::Process(const Sample& s) {
   p.position = s.position;
   p.scrollDelta = s.scroll;
   p.used = false;
-  auto hits = RaycastAll(p.position);
-  p.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  p.pointerCurrentRaycast = RaycastFront(p.position);
   p.pointerCurrentRaycast.screenPosition = p.position;
   GameObject* over = p.pointerCurrentRaycast.gameObject.get();
   p.enterEventCamera = p.pointerCurrentRaycast.camera;

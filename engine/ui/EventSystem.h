@@ -35,6 +35,8 @@ class EventSystem : public Component {
   static void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
   // Only the UI controls, topmost first.
   static std::vector<RaycastResult> RaycastUI(Vec2 screen);
+  // Only the first of RaycastAll, or an empty result.
+  static RaycastResult RaycastFront(Vec2 screen);
   // True when a UI control is under that pointer (the mouse when it has no press).
   bool IsPointerOverUI(int pointerId = PointerEventData::kMouseId) const;
   // The state of a pointer being tracked, or none.

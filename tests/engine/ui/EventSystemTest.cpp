@@ -207,6 +207,11 @@ TEST_F(EventSystemTest, WorldObjectsWithCollidersGetPointersTheUiDoesNotCover) {
   EXPECT_TRUE(hits[0].isUI());
   EXPECT_EQ(hits[1].gameObject.get(), rock);
   EXPECT_NEAR(hits[1].worldPosition.x, 3, 1e-3f);
+  // The front alone, as pointers use it: the control over the rock, the rock, nothing.
+  EXPECT_EQ(EventSystem::RaycastFront({1260, 540}).gameObject.get(), &panel->gameObject());
+  EXPECT_EQ(EventSystem::RaycastFront({1350, 500}).gameObject.get(), rock);
+  EXPECT_NEAR(EventSystem::RaycastFront({1350, 500}).worldPosition.x, 3.9f, 1e-3f);
+  EXPECT_EQ(EventSystem::RaycastFront({100, 100}).gameObject.get(), nullptr);
 }
 
 TEST_F(EventSystemTest, ControlsUnderInactiveOrDisabledPartsGetNothing) {
