@@ -49,7 +49,12 @@ void EnemyFeel受击表现::LateUpdate() {
     return;
   }
   wl::SpriteRenderer* body = enemy_->spr.get();
-  if (!announced_ && info.type_类型str == "1003" && !enemy_->is死亡状态) {
+  // A record's kind never changes; read it once per record, not every frame.
+  if (kindOf_ != enemy_->GetAddinfo()) {
+    kindOf_ = enemy_->GetAddinfo();
+    boss_ = info.type_类型str == "1003";
+  }
+  if (!announced_ && boss_ && !enemy_->is死亡状态) {
     announced_ = true;
     BossWatch首领提示::Appear(enemy_);
   }

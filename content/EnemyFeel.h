@@ -4,6 +4,7 @@
 // when it dies. While it has all its health its bar and label stay small and faint, so a crowd
 // is not a carpet of labels. A boss is
 // reported to the boss watch once per appearance.
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -13,6 +14,7 @@
 #include "engine/render/TextMesh.h"
 
 class EnemyController显示控制器;
+struct EnemyInfo;
 
 class EnemyFeel受击表现 : public wl::Component {
  public:
@@ -31,6 +33,8 @@ class EnemyFeel受击表现 : public wl::Component {
  private:
   void Calm(bool full);  // bar and label faint and small at full health
   EnemyController显示控制器* enemy_ = nullptr;
+  std::shared_ptr<const EnemyInfo> kindOf_;  // the record boss_ was read from, held so it stays itself
+  bool boss_ = false;
   float lastHp_ = -1;    // unknown until the first frame after (re)use
   float flash_ = 0;      // seconds of flash left
   wl::Vec2 knockDir_{};

@@ -44,15 +44,18 @@ void Agent壁障物体::更新坐标() {
 }
 
 void Agent壁障物体::LookAtTager_Sprite朝向(float d) {
-  wl::SpriteRenderer* body = BodySpr.get();
-  if (!body || d == 0) return;
+  if (d == 0) return;
   static const wl::Quat kMirrored = wl::Quat::Euler({0, 180, 0});
   static const wl::Quat kFacing = wl::Quat::Euler({0, 0, 0});
   const wl::Quat& want = d > 0 ? kMirrored : kFacing;
-  // Most frames an enemy keeps its facing; then the picture's placement stays as it is.
+  // Most frames an enemy keeps its facing; then its picture is not even looked at. Only this
+  // component turns the picture.
+  if (facing_ == &want) return;
+  wl::SpriteRenderer* body = BodySpr.get();
+  if (!body) return;
+  facing_ = &want;
   const wl::Quat have = body->transform().localRotation();
-  if (std::memcmp(&have, &want, sizeof have) == 0) return;
-  body->transform().SetLocalRotation(want);
+  if (std::memcmp(&have, &want, sizeof have) != 0) body->transform().SetLocalRotation(want);
 }
 
 void Agent壁障物体::LateUpdate() {

@@ -27,4 +27,7 @@ class Agent壁障物体 : public wl::Component {
   void Awake() override;
   void OnEnable() override;
   void LateUpdate() override;
+
+ private:
+  const wl::Quat* facing_ = nullptr;  // the rotation last given to the picture, none before the first
 };

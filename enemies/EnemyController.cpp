@@ -41,9 +41,13 @@ void EnemyController显示控制器::OnEnable() {
 void EnemyController显示控制器::OnDisable() { StopAllCoroutines(); }
 
 void EnemyController显示控制器::Update() {
+  if (!trailing_) return;
   SpriteBar血条* trailing = midHptiao.get();
   SpriteBar血条* health = HPtiao.get();
-  if (!trailing || !health || trailing->fillAmount() <= health->fillAmount()) return;
+  if (!trailing || !health || trailing->fillAmount() <= health->fillAmount()) {
+    trailing_ = false;  // until one of the bars changes again
+    return;
+  }
   trailing->SetFillAmount(std::fmax(health->fillAmount(), trailing->fillAmount() - kTrailingBarSpeed * wl::Time::deltaTime()));
 }
 
@@ -64,6 +68,7 @@ void EnemyController显示控制器::Init初始化信息(std::shared_ptr<EnemyIn
   摆放头顶显示();
   更新血条显示(Addinfo_->HP / Addinfo_->HPmax);
   if (midHptiao) midHptiao->SetFillAmount(HPtiao ? HPtiao->fillAmount() : 1);
+  trailing_ = true;
   StartCoroutine(Attack攻击协程());
 }
 
@@ -143,6 +148,7 @@ void EnemyController显示控制器::更新等级显示(int lv) {
 
 void EnemyController显示控制器::更新血条显示(float f) {
   if (HPtiao) HPtiao->SetFillAmount(f);
+  trailing_ = true;
 }
 
 // --- death and reward ---

@@ -103,6 +103,7 @@ class EnemyController显示控制器 : public wl::Component, public IDamageTarge
   wl::Routine 黑洞吸取(wl::Ref<wl::GameObject> centre, float bonus, std::string skill);  // skill: the hole's, for the ledger
   void Start属性变化(float EnemyInfo::*attribute, bool EnemyController显示控制器::*flag, float ratio);
   void 切换壁障移动(bool on);
+  bool trailing_ = false;  // the trailing bar may be above the health bar; only this class sets either
   void 摆放头顶显示();
   void 放置掉落物品(wl::Vec3 at, const std::string& 物品类型);
 };
