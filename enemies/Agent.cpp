@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "enemies/EnemyController.h"
 #include "enemies/RVO/RvoSimulator.h"
 #include "enemies/RVOManager.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,11 @@ RVO::RVO动态避障器管理器Mgr& Crowd() { return RVO::RVO动态避障器管
 
 void Agent壁障物体::Awake() {
   if (wl::Transform* body = transform().Find("BodySpr")) BodySpr = body->gameObject().GetComponent<wl::SpriteRenderer>();
+}
+
+EnemyController显示控制器* Agent壁障物体::enemy() const {
+  if (!enemy_) enemy_ = GetComponent<EnemyController显示控制器>();
+  return enemy_;
 }
 
 // The crowd manager hands out the real id right after the pool does.

@@ -7,6 +7,8 @@
 #include "engine/Random.h"
 #include "engine/render/SpriteRenderer.h"
 
+class EnemyController显示控制器;
+
 class Agent壁障物体 : public wl::Component {
  public:
   int sid = -1;  // the simulator's agent id; -1 for none
@@ -23,6 +25,8 @@ class Agent壁障物体 : public wl::Component {
   void 更新坐标();
   // d > 0 mirrors the picture (a half turn about y), d < 0 turns it back, 0 leaves it.
   void LookAtTager_Sprite朝向(float d);
+  // The enemy this agent walks for, on the same object; looked up once, not on every question.
+  EnemyController显示控制器* enemy() const;
 
   void Awake() override;
   void OnEnable() override;
@@ -30,4 +34,5 @@ class Agent壁障物体 : public wl::Component {
 
  private:
   const wl::Quat* facing_ = nullptr;  // the rotation last given to the picture, none before the first
+  mutable EnemyController显示控制器* enemy_ = nullptr;
 };

@@ -76,7 +76,7 @@ void RVO动态避障测试Manager::DeleteAgent删除物体(wl::Vec2 Target_Posit
   if (it == Dic_Map壁障物体字典.end()) return;
   sim.deleteAgent(id);
   if (Agent壁障物体* agent = it->second.get()) {
-    auto* controller = agent->GetComponent<EnemyController显示控制器>();
+    auto* controller = agent->enemy();
     if (controller && !controller->is死亡状态) --aliveCount_;
     wl::GameObject& enemy = agent->gameObject();
     enemy.transform().SetPosition({1000, 1000, 0});

@@ -167,7 +167,7 @@ AutoplayBot::Surroundings AutoplayBot::Look(wl::Vec2 at) const {
   float best = std::numeric_limits<float>::max();
   for (const auto& [id, agent] : crowd->Dic_Map壁障物体字典) {
     if (!agent || !agent->gameObject().activeInHierarchy()) continue;
-    auto* enemy = agent->GetComponent<EnemyController显示控制器>();
+    auto* enemy = agent->enemy();
     if (enemy && enemy->is死亡状态) continue;
     const wl::Vec2 e = agent->transform().position().xy();
     const wl::Vec2 off = at - e;
