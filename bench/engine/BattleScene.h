@@ -23,15 +23,16 @@ struct BattleSize {
   int pictures = 3;  // different pictures the sprites take turns with
   float viewSize = 5;  // the camera's half height in world units
   float spread = 1;    // things stand in a box this many times the view's size (1: all in view)
+  float inked = 1;     // the disc's width in its picture (0.6: a third of the square, as in enemy art)
 };
 
-// A soft-edged disc, as enemy pictures are mostly opaque with transparent corners.
-inline std::shared_ptr<Texture> Disc(int size, uint32_t rgb) {
+// A soft-edged disc, inked across `inked` of the picture's width, clear round it.
+inline std::shared_ptr<Texture> Disc(int size, uint32_t rgb, float inked) {
   std::vector<uint32_t> px(static_cast<size_t>(size) * size);
-  const float r = size * 0.5f;
+  const float c = size * 0.5f, r = c * inked;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+      float d = std::hypot(x + 0.5f - c, y + 0.5f - c) / r;
       uint32_t a = d >= 1 ? 0 : d > 0.85f ? static_cast<uint32_t>((1 - d) / 0.15f * 255) : 255;
       px[static_cast<size_t>(y) * size + x] = rgb | a << 24;
     }
@@ -55,7 +56,8 @@ class BattleScene {
     const int sizes[3] = {128, 144, 96};
     const uint32_t colours[3] = {0x3050A0, 0x40A040, 0xA04030};
     for (int i = 0; i < size.pictures; ++i)
-      pictures_.push_back(Disc(sizes[i % 3] - 8 * (i / 3), colours[i % 3] + 0x101010u * static_cast<uint32_t>(i / 3)));
+      pictures_.push_back(
+          Disc(sizes[i % 3] - 8 * (i / 3), colours[i % 3] + 0x101010u * static_cast<uint32_t>(i / 3), size.inked));
     for (int i = 0; i < size.sprites; ++i) {
       GameObject* g = GameObject::Create("Enemy");
       g->transform().SetPosition(inView());

@@ -1,13 +1,15 @@
 // The window's drawing path at 1920x1080: SDL's renderer (what a window gets: GL through Mesa
 // on a machine without a GPU or display; GLES 2 as phones and browsers have; SDL's software
 // one) drawing into a render target through the painter. 10,000 sprites of 12 enemy-sized
-// pictures in random order, 1,000 labels whose numbers change every frame and 100 lines; each
-// frame waits for the renderer to finish.
-//   view:5  spread:1  all inside the view at the density of the offscreen benchmark
-//   view:8  spread:1  all inside the view, the farthest the stage camera zooms out
-//   view:6  spread:3  the stage camera amid a crowd three views wide (a ninth in view, the
-//                     rest culled), as a 10,000-enemy fill looks in the window
-// atlas:0 gives every picture a texture of its own, the way the painter drew before it packed them.
+// pictures (clear round a figure, as enemy art is) in random order, 1,000 labels whose
+// numbers change every frame and 100 lines; each frame waits for the renderer to finish.
+//   view:5  spread:1  all inside the view, at the density of the offscreen benchmark
+//   view:8  spread:1  all inside the view at the farthest the stage camera zooms out: the
+//                     crowd of a 10,000-enemy fill closing in on the hero
+//   view:6  spread:3  the stage camera over a crowd three views wide, a ninth of it in view
+//                     and the rest culled
+// atlas:0 gives every picture a texture of its own and draws all of it, the way the painter drew
+// before it packed pictures and cut quads down to what shows.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,7 +23,9 @@
 namespace {
 using namespace wl;
 
-constexpr bench::BattleSize kBattle{.sprites = 10000, .labels = 1000, .lines = 100, .pictures = 12};
+// The generated enemy pictures are inked over about a third of their square (a 63x86 figure
+// in 128x128): discs 0.6 of their picture wide are as much.
+constexpr bench::BattleSize kBattle{.sprites = 10000, .labels = 1000, .lines = 100, .pictures = 12, .inked = 0.6f};
 
 bench::BattleSize At(int64_t view, int64_t spread) {
   bench::BattleSize size = kBattle;

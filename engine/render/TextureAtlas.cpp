@@ -66,4 +66,22 @@ void TextureAtlas::Extrude(const Bitmap& picture, std::vector<uint32_t>& out) {
   }
 }
 
+Rect TextureAtlas::VisibleUv(const Bitmap& picture) {
+  int x0 = picture.width, y0 = picture.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < picture.height; ++y) {
+    const uint32_t* row = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
+    for (int x = 0; x < picture.width; ++x)
+      if (row[x] >> 24) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  }
+  if (x1 < 0) return {};
+  // A filtered sample takes the two texels round it, so one texel of margin on each side.
+  const float w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
+  const float left = static_cast<float>(std::max(0, x0 - 1)), right = static_cast<float>(std::min(picture.width, x1 + 2));
+  const float top = static_cast<float>(std::max(0, y0 - 1)), bottom = static_cast<float>(std::min(picture.height, y1 + 2));
+  return {left / w, 1 - bottom / h, (right - left) / w, (bottom - top) / h};  // rows count from the top
+}
+
 }  // namespace wl

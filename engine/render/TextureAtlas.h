@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
 
 namespace wl {
 
@@ -37,6 +38,10 @@ class TextureAtlas {
 
   // The picture with kGutter rows and columns of its edge texels round it, into out.
   static void Extrude(const Bitmap& picture, std::vector<uint32_t>& out);
+  // The part of the picture, in uv (0..1, v up), outside which a sample, filtered or not,
+  // reaches only fully transparent texels: drawing less than the whole picture, down to this
+  // box, leaves the same pixels. Empty (w, h 0) when nothing of the picture shows.
+  static Rect VisibleUv(const Bitmap& picture);
 
  private:
   struct Shelf {

@@ -17,6 +17,13 @@ constexpr int kPageSize = 2048;
 // pages are bigger and have pages of their own already.
 constexpr int kLargestPacked = 512;
 
+// SDL's software renderer draws a quad that lines up with the screen as a copy between whole
+// pixels, so a quad cut down at a fraction of a pixel would land shifted.
+bool CutsQuadsExactly(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 int PageSizeOf(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0) return kPageSize;
@@ -34,7 +41,7 @@ bool InUnitSquare(std::span<const Vertex> vertices) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), atlas_(PageSizeOf(renderer), kLargestPacked) {
+    : renderer_(renderer), trimQuads_(CutsQuadsExactly(renderer)), atlas_(PageSizeOf(renderer), kLargestPacked) {
   releaseListener_ = Texture::AddReleaseListener([this](uint64_t id) { Release(id); });
 }
 
@@ -106,8 +113,9 @@ bool Painter::SourceFor(const Texture& texture, bool inUnitSquare, Source& out) 
     const TextureAtlas::Place place = atlas_.Find(texture.id(), image.width, image.height);
     if (SDL_Texture* page = AtlasPage(place.page)) {
       if (known == atlasPictures_.end())
-        known = atlasPictures_.emplace(texture.id(), Packed{texture.version() - 1, image.width, image.height}).first;
+        known = atlasPictures_.emplace(texture.id(), Packed{texture.version() - 1, image.width, image.height, {}}).first;
       if (known->second.version != texture.version()) {
+        known->second.visible = TextureAtlas::VisibleUv(image);
         TextureAtlas::Extrude(image, extruded_);
         constexpr int g = TextureAtlas::kGutter;
         const SDL_Rect cell{place.x - g, place.y - g, image.width + 2 * g, image.height + 2 * g};
@@ -116,7 +124,8 @@ bool Painter::SourceFor(const Texture& texture, bool inUnitSquare, Source& out) 
       }
       const float s = 1.0f / static_cast<float>(atlas_.pageSize());
       out = {page, static_cast<float>(place.x) * s, static_cast<float>(place.y) * s,
-             static_cast<float>(image.width) * s, static_cast<float>(image.height) * s};
+             static_cast<float>(image.width) * s, static_cast<float>(image.height) * s,
+             trimQuads_ ? &known->second.visible : nullptr};
       return true;
     }
   }
@@ -124,6 +133,44 @@ bool Painter::SourceFor(const Texture& texture, bool inUnitSquare, Source& out) 
   if (!own) return false;
   out = {own, 0, 0, 1, 1};
   return true;
+}
+
+void Painter::TrimQuads(const DrawList& list, const DrawList::Batch& b, const Source& source, float height) {
+  const std::vector<int>& idx = list.indices();
+  const Rect& shows = *source.visible;
+  for (int i = b.firstIndex; i + 5 < b.firstIndex + b.indexCount; i += 6) {
+    // DrawList::Quad's corners: uv rect corners in order, one tint, a parallelogram (any
+    // affine placement), so a part of it is the same affine map over a smaller box.
+    const int a = idx[i];
+    if (idx[i + 1] != a + 1 || idx[i + 2] != a + 2 || idx[i + 3] != a || idx[i + 4] != a + 2 || idx[i + 5] != a + 3)
+      continue;
+    const Vertex* q = list.vertices().data() + a;
+    const Vec2 lo = q[0].uv, hi = q[2].uv;
+    if (q[1].uv != Vec2{hi.x, lo.y} || q[3].uv != Vec2{lo.x, hi.y} || !(hi.x > lo.x) || !(hi.y > lo.y)) continue;
+    if (q[1].color != q[0].color || q[2].color != q[0].color || q[3].color != q[0].color) continue;
+    const Vec2 ex = q[1].pos - q[0].pos, ey = q[3].pos - q[0].pos;
+    const Vec2 off = q[2].pos - (q[0].pos + ex + ey);
+    if (std::fabs(off.x) + std::fabs(off.y) > 1e-3f * (std::fabs(ex.x) + std::fabs(ex.y) + std::fabs(ey.x) + std::fabs(ey.y)))
+      continue;
+    const float u0 = std::max(lo.x, shows.x), u1 = std::min(hi.x, shows.xMax());
+    const float v0 = std::max(lo.y, shows.y), v1 = std::min(hi.y, shows.yMax());
+    if (u0 <= lo.x && u1 >= hi.x && v0 <= lo.y && v1 >= hi.y) continue;  // all of it shows
+    SDL_Vertex* out = vertices_.data() + a;
+    if (u1 <= u0 || v1 <= v0) {  // none of it shows
+      for (int k = 1; k < 4; ++k) out[k].position = out[0].position;
+      continue;
+    }
+    const float fx[2] = {(u0 - lo.x) / (hi.x - lo.x), (u1 - lo.x) / (hi.x - lo.x)};
+    const float fy[2] = {(v0 - lo.y) / (hi.y - lo.y), (v1 - lo.y) / (hi.y - lo.y)};
+    const float us[2] = {u0, u1}, vs[2] = {v0, v1};
+    constexpr int kCorner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) {
+      const int x = kCorner[k][0], y = kCorner[k][1];
+      const Vec2 p = q[0].pos + ex * fx[x] + ey * fy[y];
+      out[k].position = {p.x, height - p.y};
+      out[k].tex_coord = {source.u0 + us[x] * source.du, source.v0 + (1.0f - vs[y]) * source.dv};
+    }
+  }
 }
 
 void Painter::Paint(const DrawList& list) {
@@ -171,6 +218,7 @@ void Painter::Paint(const DrawList& list) {
                       static_cast<Uint8>(c >> 24)},
                      {source.u0 + v.uv.x * source.du, source.v0 + (1.0f - v.uv.y) * source.dv}};
     }
+    if (source.visible) TrimQuads(list, b, source, height);
     const bool joins = run.first && run.texture == source.texture && run.first->clipped == b.clipped &&
                        (!b.clipped || run.first->clip == b.clip) &&
                        run.first->firstIndex + run.indexCount == b.firstIndex;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/TextureAtlas.h"
 
 struct SDL_Renderer;
@@ -17,7 +18,6 @@ struct SDL_Vertex;
 
 namespace wl {
 
-class DrawList;
 class Texture;
 
 class Painter {
@@ -46,13 +46,18 @@ class Painter {
   struct Source {
     SDL_Texture* texture = nullptr;
     float u0 = 0, v0 = 0, du = 1, dv = 1;  // SDL uv = (u0 + u * du, v0 + (1 - v) * dv)
+    const Rect* visible = nullptr;          // packed pictures: the part that shows
   };
   bool SourceFor(const Texture& texture, bool inUnitSquare, Source& out);
+  // Shrinks the batch's quads to the part of their picture that shows, so the renderer fills
+  // no pixels that would stay as they were.
+  void TrimQuads(const DrawList& list, const DrawList::Batch& batch, const Source& source, float height);
   SDL_Texture* OwnCopy(const Texture& texture);
   SDL_Texture* AtlasPage(int page);
   void Release(uint64_t id);
 
   SDL_Renderer* renderer_;
+  bool trimQuads_;
   bool atlasOn_ = true;
   int drawCalls_ = 0;
   std::unordered_map<uint64_t, Copy> copies_;
@@ -61,6 +66,7 @@ class Painter {
   struct Packed {
     uint64_t version;  // of the pixels on the page
     int width, height;
+    Rect visible;  // see TextureAtlas::VisibleUv
   };
   std::unordered_map<uint64_t, Packed> atlasPictures_;
   std::vector<uint32_t> extruded_;

@@ -78,16 +78,22 @@ TEST_F(PainterTest, WindowPainterAndOffscreenRasterizerAgree) {
   EXPECT_EQ(RgbAt(window, 115, 126).g, 255);
 }
 
-// Pictures with a pattern (a wrong texel shows) in a few sizes, drawn over each other in every
-// way a sprite can be: flipped, turned, scaled up and down, tinted, scrolled, outlined.
+// Pictures with a pattern (a wrong texel shows) in a few sizes, most with clear margins of
+// different widths round them (as figures stand in their pictures) and one all clear, drawn
+// over each other in every way a sprite can be: flipped, turned, scaled up and down, tinted,
+// scrolled, outlined.
 void MakeCrowd(int count) {
   std::vector<std::shared_ptr<Texture>> pictures;
-  for (int k = 0; k < 6; ++k) {
+  for (int k = 0; k < 7; ++k) {
     const int size = 6 + 5 * k;
+    const int left = k % 3, right = (k + 1) % 4, top = k / 2, bottom = (k * 2) % 5;
     std::vector<uint32_t> px(static_cast<size_t>(size) * size);
-    for (int i = 0; i < size * size; ++i)
-      px[i] = 0xFF000000u | (i % size * 40 + k * 30) % 256 | ((i / size) * 50 % 256) << 8 | (k * 40) << 16;
-    px[0] = 0x80FFFFFFu;  // a half-transparent corner
+    for (int i = 0; i < size * size; ++i) {
+      const int x = i % size, y = i / size;
+      const bool clear = k == 6 || x < left || x >= size - right || y < top || y >= size - bottom;
+      px[i] = (clear ? 0 : 0xFF000000u) | (x * 40 + k * 30) % 256 | (y * 50 % 256) << 8 | (k * 40) << 16;
+    }
+    px[static_cast<size_t>(top) * size + left] = 0x80FFFFFFu;  // a half-transparent corner
     pictures.push_back(Texture::FromPixels(size, size, px));
     pictures.back()->pixelsPerUnit = 4.0f + static_cast<float>(k);
   }

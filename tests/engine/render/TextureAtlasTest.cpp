@@ -85,5 +85,20 @@ TEST(TextureAtlasTest, TheGutterRepeatsTheEdgeTexels) {
   EXPECT_EQ(at(0, g + 1), 3u);      // left of the bottom row: its first texel
 }
 
+// What shows of a picture: its inked texels and one texel round them, in uv with v up.
+TEST(TextureAtlasTest, TheVisibleBoxHoldsTheInkAndATexelOfMargin) {
+  Bitmap picture{10, 8, std::vector<uint32_t>(80, 0x00FFFFFFu)};  // clear, coloured
+  EXPECT_EQ(TextureAtlas::VisibleUv(picture).w, 0);
+  picture.pixels[2 * 10 + 3] = 0x01000000u;  // x 3, row 2 from the top: faint
+  picture.pixels[4 * 10 + 6] = 0xFF000000u;  // x 6, row 4
+  const Rect box = TextureAtlas::VisibleUv(picture);
+  EXPECT_FLOAT_EQ(box.x, 2 / 10.0f);
+  EXPECT_FLOAT_EQ(box.xMax(), 8 / 10.0f);
+  EXPECT_FLOAT_EQ(box.yMax(), 1 - 1 / 8.0f);  // row 1 is its top
+  EXPECT_FLOAT_EQ(box.y, 1 - 6 / 8.0f);       // row 5 its bottom
+  picture.pixels[0] = picture.pixels[79] = 0xFF000000u;  // ink in two corners: all of it
+  EXPECT_EQ(TextureAtlas::VisibleUv(picture), (Rect{0, 0, 1, 1}));
+}
+
 }  // namespace
 }  // namespace wl::test
