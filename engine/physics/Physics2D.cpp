@@ -129,7 +129,8 @@ enum class Filed : uint8_t { None, Cells, Big };
 // Moving bodies (an enemy crowd) look up the triggers near them and are never filed.
 enum class Kind : uint8_t { Body, Trigger, Solid };
 
-// Laid out so that a look at a partner reads its first cache line only.
+// Three cache lines: what a look at a partner reads, then what a collider's own lookup reads,
+// then the rest.
 struct alignas(64) Entry {
   Shape2D shape;
   Aabb box;
@@ -139,24 +140,24 @@ struct alignas(64) Entry {
   Kind kind = Kind::Body;
   Filed filed = Filed::None;
   // The triggers near it at its last lookup, kept while it stays in its cells and no trigger on
-  // the layers it meets is filed anew.
-  static constexpr int kNearHere = 6;
-  int nearCount = -1;  // -1: look them up
+  // the layers it meets is filed anew (a move to other cells forgets them).
+  static constexpr int kNearHere = 5;
+  int8_t nearCount = -1;  // -1: look them up
+  int8_t ownedHere = 0;
   int near[kNearHere];
   uint32_t nearLayers = 0;
-  CellRange nearCells;
   uint64_t nearVersion = 0;
   // The first few contacts it owns, with their partners' slots: a pair found again is known
   // from here without touching the contact. More are looked up by pair.
-  static constexpr int kOwnedHere = 6;
-  int ownedHere = 0;
+  static constexpr int kOwnedHere = 5;
   int ownedSlot[kOwnedHere];
   int ownedContact[kOwnedHere];
-  int bigAt = -1;  // its place in the big list
   Collider2D* c = nullptr;
   Rigidbody2D* rb = nullptr;
+  int bigAt = -1;  // its place in the big list
   uint64_t joined = 0;
 };
+static_assert(sizeof(Entry) <= 192);
 
 bool Finite(const Aabb& b) { return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y); }
 
@@ -510,6 +511,7 @@ void Refresh(PhysicsWorld& w, int slot) {
                                                                                                   : Kind::Body;
   const CellRange cells = RangeOf(e.box);
   if (kind == e.kind && layer == e.layer && cells == e.cells) return;
+  e.nearCount = -1;
   if (kind == Kind::Body && e.kind == Kind::Body) {  // never filed
     e.layer = layer;
     e.cells = cells;
@@ -643,11 +645,10 @@ void DetectTriggers(PhysicsWorld& w) {
         w.enters.push_back(key);
       };
       const uint64_t version = w.triggers.VersionOf(layers) + w.ignoreVersion;
-      if (a.nearCount < 0 || a.nearVersion != version || a.nearLayers != layers || !(a.nearCells == a.cells)) {
+      if (a.nearCount < 0 || a.nearVersion != version || a.nearLayers != layers) {
         a.nearCount = 0;
         a.nearVersion = version;
         a.nearLayers = layers;
-        a.nearCells = a.cells;
         ForEachNear(w, w.triggers, a.cells, layers, [&](int k) {
           if (k == i || (trigger && entries[k].joined < a.joined)) return;
           if (a.nearCount >= 0 && a.nearCount < Entry::kNearHere) a.near[a.nearCount++] = k;
