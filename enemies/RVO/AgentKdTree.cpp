@@ -39,15 +39,23 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell, Partition
     // scratch, and they are built side by side and then laid out in the serial build's order.
     top_.clear();
     deferred_.clear();
-    buildNode(top_, 0, count, -1, count / (kSubtreesPerThread * threads->threads()));
-    if (subtrees_.size() < deferred_.size()) subtrees_.resize(deferred_.size());
+    // Room for the worst case up front, so a crowd changing shape does not allocate: the top
+    // holds at most the whole tree, and deferred subtrees hold more than a leaf each.
+    top_.reserve(2 * agents.size());
+    deferredOf_.reserve(2 * agents.size());
+    deferred_.reserve(agents.size() / (MAX_LEAF_SIZE + 1) + 1);
+    subtreeSizes_.reserve(deferred_.capacity());
+    const int deferAtMost = count / (kSubtreesPerThread * threads->threads());
+    buildNode(top_, 0, count, -1, deferAtMost);
     deferredOf_.assign(top_.size(), -1);
     for (int k = 0; k < static_cast<int>(deferred_.size()); ++k) deferredOf_[deferred_[k]] = k;
+    subtreeSizes_.resize(deferred_.size());
+    subtreeNodes_.resize(2 * agents.size());
     const std::function<void(int)> buildSubtree = [this](int k) {
       const Node& root = top_[deferred_[k]];
-      std::vector<Node>& nodes = subtrees_[k];
-      nodes.clear();
+      NodeRegion nodes{subtreeNodes_.data() + 2 * root.begin};
       buildNode(nodes, root.begin, root.end, -1, 0);
+      subtreeSizes_[k] = nodes.count;
     };
     threads->run(static_cast<int>(deferred_.size()), buildSubtree);
     assemble(0, -1);
@@ -71,7 +79,9 @@ int AgentKdTree::assemble(int top, int parent) {
   const int index = static_cast<int>(nodes_.size());
   const int deferred = deferredOf_[top];
   if (deferred >= 0) {
-    for (Node node : subtrees_[deferred]) {
+    const Node* const subtree = subtreeNodes_.data() + 2 * top_[top].begin;
+    for (int i = 0; i < subtreeSizes_[deferred]; ++i) {
+      Node node = subtree[i];
       if (node.right >= 0) node.right += index;
       node.parent = node.parent < 0 ? parent : node.parent + index;
       nodes_.push_back(node);
@@ -98,7 +108,8 @@ void AgentKdTree::clear() {
   drift_ = 0.0f;
 }
 
-int AgentKdTree::buildNode(std::vector<Node>& nodes, int begin, int end, int parent, int deferAtMost) {
+template <class Nodes>
+int AgentKdTree::buildNode(Nodes& nodes, int begin, int end, int parent, int deferAtMost) {
   const int index = static_cast<int>(nodes.size());
   Node node{entries_[begin].position.x, entries_[begin].position.x, entries_[begin].position.y,
             entries_[begin].position.y, begin, end, -1, parent};
@@ -121,7 +132,8 @@ int AgentKdTree::buildNode(std::vector<Node>& nodes, int begin, int end, int par
 
 // Splits a node at the middle of the wider side of its box, the sides found first so that
 // neither pass branches per entry.
-bool AgentKdTree::split(std::vector<Node>& nodes, int index, int deferAtMost) {
+template <class Nodes>
+bool AgentKdTree::split(Nodes& nodes, int index, int deferAtMost) {
   const Node node = nodes[index];
   const int count = node.end - node.begin;
   Entry* const entries = entries_.data() + node.begin;

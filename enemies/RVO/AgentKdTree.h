@@ -56,11 +56,23 @@ class AgentKdTree {
     int parent;
   };
 
+  // Where a deferred subtree goes while it is built: the subtree over entries [b, e) has at most
+  // 2 (e - b) - 1 nodes, so subtrees of disjoint ranges fit side by side in one buffer of 2n.
+  struct NodeRegion {
+    Node* data;
+    int count = 0;
+    int size() const { return count; }
+    Node& operator[](int i) { return data[i]; }
+    void push_back(const Node& node) { data[count++] = node; }
+  };
+
   // Appends the subtree over entries [begin, end) to `nodes` in preorder, indices counted in
   // `nodes`. A node that would split but holds at most `deferAtMost` entries is left unsplit and
   // listed in deferred_ instead.
-  int buildNode(std::vector<Node>& nodes, int begin, int end, int parent, int deferAtMost);
-  bool split(std::vector<Node>& nodes, int index, int deferAtMost);  // false when the agents cannot be divided
+  template <class Nodes>
+  int buildNode(Nodes& nodes, int begin, int end, int parent, int deferAtMost);
+  template <class Nodes>
+  bool split(Nodes& nodes, int index, int deferAtMost);  // false when the agents cannot be divided
   // Moves the top nodes from `top` into nodes_ in preorder, each deferred node replaced by the
   // subtree built for it.
   int assemble(int top, int parent);
@@ -83,7 +95,8 @@ class AgentKdTree {
   std::vector<Node> top_;
   std::vector<int> deferred_;            // top_ index of each deferred node
   std::vector<int> deferredOf_;          // top_ index -> its deferred_ number, or -1
-  std::vector<std::vector<Node>> subtrees_;
+  std::vector<int> subtreeSizes_;        // nodes of each deferred subtree
+  std::vector<Node> subtreeNodes_;       // the subtree over [b, e) starts at 2 b
   std::vector<AgentState> states_;
   AgentGrid grid_;
   float drift_ = 0.0f;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "enemies/RVO/AgentKdTree.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace RVO {
 namespace {
@@ -151,6 +152,26 @@ TEST(AgentKdTreeThreadsTest, ThreadsBuildTheSameTree) {
       ASSERT_EQ(threaded.queryNeighbors(i, agents[i].position_, 4.0f, out, 10), want);
       for (int k = 0; k < want; ++k) ASSERT_EQ(out[k].slot, expected[k].slot) << layout.name << " agent " << i;
     }
+  }
+}
+
+// Rebuilding over a jostling crowd reuses what the earlier builds allocated, threaded or not.
+TEST(AgentKdTreeThreadsTest, RebuildsAllocateNothing) {
+  PartitionThreads threads(4);
+  std::vector<Agent> agents = makeCrowd(Layout{"Uniform", 9000, Layout::Uniform});
+  std::mt19937 rng(12);
+  std::uniform_real_distribution<float> jostle(-0.2f, 0.2f);
+  AgentKdTree tree;
+  for (PartitionThreads* used : {static_cast<PartitionThreads*>(nullptr), &threads}) {
+    auto rebuild = [&] {
+      for (Agent& a : agents) a.position_ += Vector2(jostle(rng), jostle(rng));
+      tree.build(agents, 0.5f, used);
+    };
+    for (int i = 0; i < 10; ++i) rebuild();
+    wl::test::AllocationCounter counter;
+    for (int i = 0; i < 20; ++i) rebuild();
+    EXPECT_EQ(counter.allocations(), 0u) << (used ? "threaded" : "one thread");
+    EXPECT_EQ(tree.validate(), "");
   }
 }
 
