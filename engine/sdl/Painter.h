@@ -2,8 +2,9 @@
 // Replays a DrawList on an SDL renderer: the one drawing path of both the window and the
 // offscreen surface. Small pictures are packed into shared atlas pages and consecutive
 // batches that land on the same page and clip go out as one geometry call; nothing is
-// reordered, so the picture is the same as drawing batch by batch. Larger pictures (glyph
-// pages among them) keep a copy of their own, made on first use.
+// reordered, so the picture is the same as drawing batch by batch. Quads of packed pictures
+// are cut down to the part of the picture that shows. Larger pictures (glyph pages among
+// them) keep a copy of their own, made on first use.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
