@@ -68,7 +68,7 @@ void Agent壁障物体::LateUpdate() {
   if (!is开启壁障移动 || sid == -1) return;
   // Only the agents of live enemies are valid; the crowd manager's record says which.
   RVO动态避障测试Manager* crowd = RVO动态避障测试Manager::GetInstance();
-  if (!crowd || !crowd->Dic_Map壁障物体字典.contains(sid)) return;
+  if (!crowd || recordedBy != crowd) return;
   auto& sim = Crowd();
 
   const RVO::Vector2 at = sim.getAgentPosition(sid);

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 class EnemyController显示控制器;
+class RVO动态避障测试Manager;
 
 class Agent壁障物体 : public wl::Component {
  public:
@@ -27,6 +28,9 @@ class Agent壁障物体 : public wl::Component {
   void LookAtTager_Sprite朝向(float d);
   // The enemy this agent walks for, on the same object; looked up once, not on every question.
   EnemyController显示控制器* enemy() const;
+  // The crowd manager whose record holds this agent, set and cleared by that manager, so the
+  // agent need not search the record every frame; none while unrecorded.
+  const RVO动态避障测试Manager* recordedBy = nullptr;
 
   void Awake() override;
   void OnEnable() override;

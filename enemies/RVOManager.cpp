@@ -58,6 +58,7 @@ bool RVO动态避障测试Manager::CreatAgent生成物体(const std::string& Ene
     }
     obj->transform().SetPosition({pos.x, pos.y, 0});
     agent->sid = id;
+    agent->recordedBy = this;
     Dic_Map壁障物体字典[id] = agent;
     enemy->Init初始化信息(std::move(info));
     ++aliveCount_;
@@ -76,6 +77,7 @@ void RVO动态避障测试Manager::DeleteAgent删除物体(wl::Vec2 Target_Posit
   if (it == Dic_Map壁障物体字典.end()) return;
   sim.deleteAgent(id);
   if (Agent壁障物体* agent = it->second.get()) {
+    agent->recordedBy = nullptr;
     auto* controller = agent->enemy();
     if (controller && !controller->is死亡状态) --aliveCount_;
     wl::GameObject& enemy = agent->gameObject();
@@ -90,7 +92,9 @@ void RVO动态避障测试Manager::ClaerAll清空所有敌人() {
   for (auto& [id, agent] : Dic_Map壁障物体字典) {
     wl::Log::Info(std::to_string(id));
     sim.deleteAgent(id);
-    if (agent) wl::Destroy(&agent->gameObject());
+    if (!agent) continue;
+    agent->recordedBy = nullptr;
+    wl::Destroy(&agent->gameObject());
   }
   Dic_Map壁障物体字典.clear();
   aliveCount_ = 0;
@@ -98,16 +102,15 @@ void RVO动态避障测试Manager::ClaerAll清空所有敌人() {
 
 void RVO动态避障测试Manager::OnDestroy() {
   auto& sim = Crowd();
-  for (auto& entry : Dic_Map壁障物体字典) sim.deleteAgent(entry.first);
+  for (auto& [id, agent] : Dic_Map壁障物体字典) {
+    sim.deleteAgent(id);
+    if (agent) agent->recordedBy = nullptr;
+  }
   Dic_Map壁障物体字典.clear();
   aliveCount_ = 0;
 }
 
-bool RVO动态避障测试Manager::Records(const Agent壁障物体* agent) const {
-  if (!agent) return false;
-  auto it = Dic_Map壁障物体字典.find(agent->sid);
-  return it != Dic_Map壁障物体字典.end() && it->second.get() == agent;
-}
+bool RVO动态避障测试Manager::Records(const Agent壁障物体* agent) const { return agent && agent->recordedBy == this; }
 
 void RVO动态避障测试Manager::NoteDeath(EnemyController显示控制器& enemy) {
   if (!Records(enemy.Agent壁障物体.get())) return;
@@ -118,6 +121,8 @@ void RVO动态避障测试Manager::NoteDeath(EnemyController显示控制器& ene
 std::string RVO动态避障测试Manager::Validate() const {
   int alive = 0;
   for (const auto& [id, agent] : Dic_Map壁障物体字典) {
+    if (agent && (agent->recordedBy != this || agent->sid != id))
+      return "the crowd's agent " + std::to_string(id) + " does not know it is recorded";
     auto* enemy = agent ? agent->GetComponent<EnemyController显示控制器>() : nullptr;
     if (enemy && !enemy->is死亡状态) ++alive;
   }
