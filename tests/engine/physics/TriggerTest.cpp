@@ -290,8 +290,8 @@ TEST_F(TriggerTest, NoticesMatchEveryOverlapThroughAChangingCrowd) {
     }
     if (step % 10 == 0) carrier->transform().Translate({rng.Range(-3.f, 3.f), rng.Range(-3.f, 3.f), 0});
     if (step % 7 == 0) objects.push_back(make(next++));
+    std::erase_if(objects, [](GameObject* g) { return g->IsDestroyed(); });  // freed by the frame
     Step();
-    std::erase_if(objects, [](GameObject* g) { return g->IsDestroyed(); });
     const std::set<Pair> expected = PairsByHand(objects, kLayerA, kLayerB);
     ASSERT_EQ(touching, expected) << "step " << step;
     ASSERT_EQ(Physics2D::ContactCount(), static_cast<int>(expected.size())) << "step " << step;
