@@ -7,8 +7,8 @@ namespace RVO {
 
 namespace {
 // Cells per agent at most; a sparse crowd gets wider cells instead of a huge grid.
-constexpr float kCellsPerAgent = 4.0f;
-constexpr float kMinCells = 64.0f;
+constexpr double kCellsPerAgent = 8.0;
+constexpr double kMinCells = 64.0;
 }  // namespace
 
 void AgentGrid::clear() {
@@ -24,19 +24,26 @@ void AgentGrid::build(std::span<const AgentState> states, float cell) {
   if (states.empty() || !(cell > 0.0f) || !std::isfinite(cell)) return;
   Vector2 low = states[0].position;
   Vector2 high = low;
+  bool finite = true;
   for (const AgentState& s : states) {
+    finite &= std::isfinite(s.position.x) & std::isfinite(s.position.y);
     low = {std::min(low.x, s.position.x), std::min(low.y, s.position.y)};
     high = {std::max(high.x, s.position.x), std::max(high.y, s.position.y)};
   }
-  const Vector2 extent = high - low;
-  if (!std::isfinite(extent.x) || !std::isfinite(extent.y)) return;
-  const float maxCells = kCellsPerAgent * static_cast<float>(states.size()) + kMinCells;
-  const float area = (extent.x + cell) * (extent.y + cell);
-  if (area > maxCells * cell * cell) cell = std::sqrt(area / maxCells) * 1.01f;
+  // An agent off the map (not a number, or out where the box overflows) leaves it to the tree.
+  const double extentX = static_cast<double>(high.x) - low.x;
+  const double extentY = static_cast<double>(high.y) - low.y;
+  if (!finite || !std::isfinite(extentX) || !std::isfinite(extentY)) return;
+  // Cells wide enough that columns x rows = (x / c + 1) (y / c + 1) stays within maxCells.
+  const double maxCells = kCellsPerAgent * static_cast<double>(states.size()) + kMinCells;
+  const double wide = std::max({static_cast<double>(cell), std::sqrt(3.0 * extentX * extentY / maxCells),
+                                3.0 * (extentX + extentY) / maxCells});
+  if (!(wide < 1e30)) return;
+  cell = static_cast<float>(wide);
   inverseCell_ = 1.0f / cell;
   origin_ = low;
-  columns_ = static_cast<int>(extent.x * inverseCell_) + 1;
-  rows_ = static_cast<int>(extent.y * inverseCell_) + 1;
+  columns_ = static_cast<int>(extentX / cell) + 1;
+  rows_ = static_cast<int>(extentY / cell) + 1;
 
   const int count = static_cast<int>(states.size());
   const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -131,6 +132,27 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AgentKdTreeTest,
                                            Layout{"OnOneLine", 300, Layout::Line},
                                            Layout{"TightClusters", 400, Layout::Clusters}),
                          [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
+
+// An agent that is not a number or far off the map must not break the grid: the searches of the
+// others still find what the tree alone finds.
+TEST(AgentKdTreeGridTest, StrayAgentsLeaveTheSearchesAlone) {
+  for (const Vector2 stray : {Vector2(std::nanf(""), 1.0f), Vector2(1e30f, 0.0f), Vector2(-3e38f, 3e38f)}) {
+    std::vector<Agent> agents = makeCrowd(Layout{"Uniform", 700, Layout::Uniform});
+    agents[5].position_ = stray;
+    AgentKdTree plain;
+    plain.build(agents);
+    AgentKdTree gridded;
+    gridded.build(agents, 0.4f);
+    AgentNeighbor expected[10];
+    AgentNeighbor out[10];
+    for (int self = 0; self < static_cast<int>(agents.size()); ++self) {
+      if (self == 5) continue;
+      const int want = plain.queryNeighbors(self, agents[self].position_, 2.0f, expected, 10);
+      ASSERT_EQ(gridded.queryNeighbors(self, agents[self].position_, 2.0f, out, 10), want) << stray.x;
+      for (int k = 0; k < want; ++k) ASSERT_EQ(out[k].slot, expected[k].slot) << stray.x;
+    }
+  }
+}
 
 // Big crowds build their lower subtrees on several threads; the tree must come out the same,
 // agents in the same order and every search finding the same neighbours.
