@@ -97,7 +97,7 @@ async function touch(cdp, type, points) {
 try {
   // The bot plays a minute at a phone's size.
   {
-    const run = await open(phone, 'autoplay=60&seed=1&enemies=300');
+    const run = await open(phone, 'autoplay=60&seed=1&enemies=300&fill');
     await run.running();
     const size = await run.page.evaluate(() => {
       const c = document.getElementById('canvas');
@@ -131,10 +131,17 @@ try {
     const s = await layoutScale(run.page);
     const view = run.page.viewport();
     const cdp = await run.page.createCDPSession();
+    const sound = () => run.page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+    // Headless chromium lets sound start without a gesture; a phone's holds it as this does.
+    await run.page.evaluate(() => Module.SDL2?.audioContext?.suspend());
+    const soundBefore = await sound();
     await touch(cdp, 'touchStart', [[view.width / 2, view.height / 2 + 150 * s]]);
     await sleep(100);
     await touch(cdp, 'touchEnd', []);
     await sleep(2500);
+    const soundAfter = await sound();
+    check(soundBefore === 'suspended' && soundAfter === 'running',
+      `the sound starts with the first tap (${soundBefore} before it, ${soundAfter} after)`);
     // A new character is shown round the controls first: skip that.
     await touch(cdp, 'touchStart', [[view.width / 2, view.height / 2 + 20 * s]]);
     await sleep(100);
@@ -191,10 +198,17 @@ try {
     await levelUp.running();
     await sleep(3000);
     await shot(levelUp.page, `${name}-levelup.png`);
+    // Turned on its side the page keeps filling the screen, in device pixels.
+    await levelUp.page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
+    await sleep(1500);
+    const turned = await levelUp.page.evaluate(() => [document.getElementById('canvas').width,
+      document.getElementById('canvas').height]);
+    check(turned[0] === viewport.height * viewport.deviceScaleFactor && turned[1] === viewport.width * viewport.deviceScaleFactor,
+      `the ${name}'s canvas follows a turn (${turned[0]}x${turned[1]})`);
     check(levelUp.errors.length === 0, `no errors on the ${name}'s level-up page`);
     await levelUp.page.close();
     if (name === 'tablet') {
-      const fight = await open(viewport, 'autoplay=30&seed=2&enemies=300');
+      const fight = await open(viewport, 'autoplay=30&seed=1&enemies=300&fill');
       await fight.running();
       await sleep(20000);
       await shot(fight.page, `${name}-fight.png`);
