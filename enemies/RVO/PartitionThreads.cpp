@@ -15,8 +15,20 @@ PartitionThreads::~PartitionThreads() {
   for (std::thread& t : helpers_) t.join();
 }
 
-void PartitionThreads::work() {
-  for (int i = next_.fetch_add(1); i < tasks_; i = next_.fetch_add(1)) (*task_)(i);
+void PartitionThreads::work(std::uint32_t round, const std::function<void(int)>* task, int tasks) {
+  std::uint64_t ticket = ticket_.load();
+  for (;;) {
+    const auto index = static_cast<int>(ticket & 0xffffffffu);
+    if (static_cast<std::uint32_t>(ticket >> 32) != round || index >= tasks) return;
+    if (!ticket_.compare_exchange_weak(ticket, ticket + 1)) continue;
+    // The task is not finished, so the round (and `task`) is still alive.
+    (*task)(index);
+    if (remaining_.fetch_sub(1) == 1) {
+      std::lock_guard lock(mutex_);
+      done_.notify_all();
+    }
+    ticket = ticket_.load();
+  }
 }
 
 void PartitionThreads::run(int tasks, const std::function<void(int)>& task) {
@@ -24,35 +36,35 @@ void PartitionThreads::run(int tasks, const std::function<void(int)>& task) {
     for (int i = 0; i < tasks; ++i) task(i);
     return;
   }
+  std::uint32_t round;
   {
     std::lock_guard lock(mutex_);
     task_ = &task;
     tasks_ = tasks;
-    next_.store(0);
-    busy_ = static_cast<int>(helpers_.size());
-    ++round_;
+    round = ++round_;
+    remaining_.store(tasks);
+    ticket_.store(static_cast<std::uint64_t>(round) << 32);
   }
   wake_.notify_all();
-  work();
+  work(round, &task, tasks);
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [this] { return busy_ == 0; });
-  task_ = nullptr;
+  done_.wait(lock, [this] { return remaining_.load() == 0; });
 }
 
 void PartitionThreads::help() {
-  unsigned seen = 0;
+  std::uint32_t seen = 0;
   for (;;) {
+    const std::function<void(int)>* task;
+    int tasks;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
       if (stopping_) return;
       seen = round_;
+      task = task_;
+      tasks = tasks_;
     }
-    work();
-    {
-      std::lock_guard lock(mutex_);
-      if (--busy_ == 0) done_.notify_one();
-    }
+    work(seen, task, tasks);
   }
 }
 
