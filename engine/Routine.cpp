@@ -221,8 +221,8 @@ void Routines::ResumeFrameWaits() {
   auto& all = All();
   size_t n = all.size();
   for (size_t i = 0; i < n; ++i) {
-    auto s = all[i];
-    if (s->done || s->wait == WaitKind::Fixed) continue;
+    if (const RoutineState* peek = all[i].get(); peek->done || peek->wait == WaitKind::Fixed) continue;
+    auto s = all[i];  // held: resuming may start routines, which can move the list
     if (OwnerGone(*s)) {
       s->Finish(false);
       continue;
@@ -237,8 +237,10 @@ void Routines::ResumeFixedWaits() {
   size_t n = all.size();
   uint64_t step = Time::fixedStepCount();
   for (size_t i = 0; i < n; ++i) {
+    // Most routines wait for frames: pass them by without taking a share of each.
+    if (const RoutineState* peek = all[i].get(); peek->done || peek->wait != WaitKind::Fixed || step <= peek->fixedStep)
+      continue;
     auto s = all[i];
-    if (s->done || s->wait != WaitKind::Fixed || step <= s->fixedStep) continue;
     if (OwnerGone(*s)) {
       s->Finish(false);
       continue;

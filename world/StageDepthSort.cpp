@@ -18,6 +18,6 @@ void StageDepthSort::LateUpdate() {
   if (!player_) player_ = wl::GameObject::FindWithTag("Player");
   if (player_) StandAtFootDepth(player_->transform());
   if (auto* crowd = RVO动态避障测试Manager::GetInstance())
-    for (auto& [id, agent] : crowd->Dic_Map壁障物体字典)
-      if (agent) StandAtFootDepth(agent->transform());
+    for (auto& [id, ref] : crowd->Dic_Map壁障物体字典)
+      if (Agent壁障物体* agent = ref.get()) StandAtFootDepth(agent->transform());
 }
