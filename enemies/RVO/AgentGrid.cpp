@@ -26,7 +26,7 @@ void AgentGrid::build(std::span<const AgentState> states, float cell) {
   Vector2 high = low;
   bool finite = true;
   for (const AgentState& s : states) {
-    finite &= std::isfinite(s.position.x) & std::isfinite(s.position.y);
+    finite &= std::isfinite(s.position.x) && std::isfinite(s.position.y);
     low = {std::min(low.x, s.position.x), std::min(low.y, s.position.y)};
     high = {std::max(high.x, s.position.x), std::max(high.y, s.position.y)};
   }

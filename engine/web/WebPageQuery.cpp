@@ -7,7 +7,7 @@
 
 namespace {
 EM_JS(char*, wulin_page_query, (), {
-  const search = typeof location !== 'undefined' ? location.search : '';
+  const search = typeof location !== "undefined" ? location.search : "";
   const query = search.charAt(0) === '?' ? search.substring(1) : search;
   const size = lengthBytesUTF8(query) + 1;
   const text = _malloc(size);
