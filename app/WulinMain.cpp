@@ -26,6 +26,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/sdl/FocusHooks.h"
 #include "engine/sdl/OffscreenBackend.h"
 #include "engine/sdl/SdlBackend.h"
 #include "examples/Examples.h"
@@ -184,6 +185,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     engine.SetBackend(std::move(window));
+    // A phone or a browser may end a game sent out of sight without telling it.
+    wl::FocusHooks::SetHiddenHook(SaveOnTheWayOut);
   }
   EndOnStopSignals();
   if (!opts->record.empty()) {

@@ -7,6 +7,7 @@ namespace wl {
 namespace {
 struct State {
   std::function<void(bool)> mute;
+  std::function<void()> hidden;
   bool paused = false;
   float savedScale = 1;
 };
@@ -21,6 +22,7 @@ State& S() {
 }  // namespace
 
 void FocusHooks::SetMuteHook(std::function<void(bool muted)> hook) { S().mute = std::move(hook); }
+void FocusHooks::SetHiddenHook(std::function<void()> hook) { S().hidden = std::move(hook); }
 
 void FocusHooks::FocusLost() {
   State& s = S();
@@ -40,5 +42,10 @@ void FocusHooks::FocusGained() {
 }
 
 bool FocusHooks::paused() { return S().paused; }
+
+void FocusHooks::Hidden() {
+  FocusLost();
+  if (S().hidden) S().hidden();
+}
 
 }  // namespace wl

@@ -67,6 +67,8 @@ struct SdlBackend::Impl {
     switch (w.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST: FocusHooks::FocusLost(); break;
       case SDL_WINDOWEVENT_FOCUS_GAINED: FocusHooks::FocusGained(); break;
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_MINIMIZED: FocusHooks::Hidden(); break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_RESIZED: RefreshScreenSize(); break;
       default: break;
@@ -84,7 +86,7 @@ struct SdlBackend::Impl {
     switch (e.type) {
       case SDL_QUIT: Engine::Get().RequestQuit(); break;
       case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
-      case SDL_APP_WILLENTERBACKGROUND: FocusHooks::FocusLost(); break;
+      case SDL_APP_WILLENTERBACKGROUND: FocusHooks::Hidden(); break;
       case SDL_APP_DIDENTERFOREGROUND: FocusHooks::FocusGained(); break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {

@@ -31,6 +31,19 @@ TEST_F(FocusHooksTest, LosingFocusPausesAndMutesAndComingBackRestores) {
   FocusHooks::SetMuteHook(nullptr);
 }
 
+TEST_F(FocusHooksTest, GoingOutOfSightPausesAndRunsTheHiddenHookEachTime) {
+  int hidden = 0;
+  FocusHooks::SetHiddenHook([&] { ++hidden; });
+  FocusHooks::Hidden();
+  EXPECT_TRUE(FocusHooks::paused());
+  EXPECT_EQ(Time::timeScale(), 0);
+  FocusHooks::Hidden();
+  EXPECT_EQ(hidden, 2) << "each notice may be the last chance to keep the save";
+  FocusHooks::FocusGained();
+  EXPECT_EQ(Time::timeScale(), 1);
+  FocusHooks::SetHiddenHook(nullptr);
+}
+
 TEST_F(FocusHooksTest, ResetForgetsAPause) {
   FocusHooks::FocusLost();
   Restart();
