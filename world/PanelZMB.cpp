@@ -74,6 +74,8 @@ void PanelZMB::Start() {
   更新经验值显示(0);
   更新等级显示();
   更新进度条显示(1);
+  // The count is pushed only as enemies come and go: over a full stage the box stayed empty.
+  更新敌人数量显示(0);
   更新小图标显示MiniCell();
   if (auto* combat = ZDManger玩家战斗数据控制器::GetInstance()) combat->战斗中实时更新玩家战斗数据信息();
 }

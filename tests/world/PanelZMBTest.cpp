@@ -5,6 +5,7 @@
 #include "combat/ZDManger.h"
 #include "content/Content.h"
 #include "data/GameDateMgr.h"
+#include "enemies/EnemyMgr.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -38,6 +39,9 @@ TEST_F(PanelZMBTest, OpensWithTheSavesValues) {
   EXPECT_FLOAT_EQ(hud->JYtiao经验条->fillAmount(), 0);
   const float hp = ZDManger玩家战斗数据控制器::GetInstance()->GetPlayerDate玩家战斗数据()->HP_当前生命;
   EXPECT_EQ(hud->HPtext->text, std::to_string(static_cast<int>(hp)));
+  const int alive = EnemyMgr生成管理器::GetInstance()->当前数量统计num;
+  EXPECT_GT(alive, 0) << "enemies came before the HUD";
+  EXPECT_EQ(hud->TipText->text, "当前怪物数量:" + std::to_string(alive) + "\n功勋:100\n");
   EXPECT_EQ(wl::Time::timeScale(), 1) << "play goes on once the player entered";
 }
 
