@@ -37,7 +37,9 @@ const char* AutoplayUsage() {
          "    --screenshot FILE  draw the last frame into the PNG FILE (a name ending in .png)\n"
          "    --size WxH         its size in pixels, each side 1 to 8192 (default 1920x1080)\n"
          "    --skills A,B,...   start with these skill books (growth-skill names) in use, in toolbar order\n"
-         "    --effects on|off   hit flashes, death splashes, drop bobbing and the like (default on)\n";
+         "    --effects on|off   hit flashes, death splashes, drop bobbing and the like (default on)\n"
+         "    --frame-log FILE   write each frame's logic and drawing ms, state (playing, paused, fill,\n"
+         "                       switch) and enemies alive and gained to the CSV FILE\n";
 }
 
 std::optional<AutoplayOptions> ParseAutoplayOptions(int argc, char** argv, std::string& error) {
@@ -92,6 +94,8 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(int argc, char** argv, std::
     } else if (a == "--effects") {
       ok = v == "on" || v == "off";
       o.effects = v == "on";
+    } else if (a == "--frame-log") {
+      o.frameLog = v;
     } else if (a == "--skills") {
       o.skills = SplitSkillNames(std::string(v));
       ok = !o.skills.empty();

@@ -1,7 +1,7 @@
 #pragma once
 // Command line of an autoplay run:
 //   wulin --autoplay --seconds N [--seed S] [--stage S1003] [--enemies K [--fill]] [--headless]
-//         [--screenshot FILE.png]
+//         [--screenshot FILE.png] [--frame-log FILE.csv]
 // It plays the stage with the bot and prints one JSON summary line on stdout.
 #include <optional>
 #include <string>

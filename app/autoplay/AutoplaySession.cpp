@@ -7,6 +7,7 @@
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplaySkills.h"
 #include "app/autoplay/AutoplayStats.h"
+#include "app/autoplay/FrameLog.h"
 #include "app/autoplay/FreshRun.h"
 #include "content/GameFeel.h"
 #include "content/StageLayout.h"
@@ -59,6 +60,13 @@ AutoplayRun::AutoplayRun(const AutoplayOptions& options, std::unique_ptr<wl::Bac
     error_ = saves_.error();
     return;
   }
+  if (!options.frameLog.empty()) {
+    frameLog_ = std::make_unique<FrameLog>(options.frameLog);
+    if (!frameLog_->error().empty()) {
+      error_ = frameLog_->error();
+      return;
+    }
+  }
   GameFeel::enabled = options.effects;
   if (!platform) platform = std::make_unique<wl::HeadlessBackend>();
   auto backend = std::make_unique<AutoplayBackend>(std::move(platform), [this] { bot_.Feed(); });
@@ -97,6 +105,9 @@ bool AutoplayRun::Frame() {
   const double outside = driver_->TakeBotMs();
   const double render = driver_->TakeRenderMs();
   stats_.AfterFrame(ms - outside - render, render);
+  if (frameLog_)
+    frameLog_->Write(played_, ms - outside - render, render, stats_.lastFrameState(), stats_.enemiesAlive(),
+                     stats_.enemiesAdded());
   ++played_;
   return true;
 }
@@ -110,6 +121,7 @@ AutoplaySummary AutoplayRun::Finish() {
   if (error_.empty() && !options_.screenshot.empty() &&
       !wl::Screenshot::CaptureToPng(options_.shotWidth, options_.shotHeight, options_.screenshot))
     error_ = "the screenshot could not be written: " + options_.screenshot;
+  frameLog_.reset();  // complete on disk once the summary is out
   AutoplaySummary summary = stats_.Summary(options_.stage, options_.seed, played_);
   for (const auto& name : options_.skills) summary.skills.try_emplace("Skill" + name);
   summary.itemsWorn = bot_.bag().itemsWorn;

@@ -27,6 +27,7 @@ struct AutoplayOptions {
   int shotWidth = 1920, shotHeight = 1080;
   std::vector<std::string> skills;  // skill books the hero starts with, in toolbar order
   bool effects = true;              // the game-feel effects (content/GameFeel.h)
+  std::string frameLog;             // a CSV of every frame's times and state, when given
 };
 
 inline constexpr float kAutoplayFrameSeconds = 1.0f / 60.0f;
@@ -38,6 +39,7 @@ class EnemyMgr生成管理器;
 EnemyMgr生成管理器* ApplySpawnerTarget(int enemies, bool fill);
 
 class AutoplayBackend;
+class FrameLog;
 
 // One run a frame at a time, so a loop or a web page's frame callback can drive it alike.
 // platform: the window to show the run in; none runs headless.
@@ -65,6 +67,7 @@ class AutoplayRun {
   AutoplayBot bot_;
   bool realTime_;
   AutoplayBackend* driver_ = nullptr;
+  std::unique_ptr<FrameLog> frameLog_;
   wl::Ref<EnemyMgr生成管理器> counted_;  // the spawner last given the count asked for
   uint64_t frames_ = 0;
   uint64_t played_ = 0;

@@ -52,8 +52,10 @@ AutoplayStats::~AutoplayStats() {
 void AutoplayStats::AfterFrame(double logicMs, double renderMs) {
   frameMs_.Add(logicMs);
   renderMs_.Add(renderMs);
+  const int switchesBefore = switches_;
   ListenWhileSceneLives();
   CountEnemies();
+  lastState_ = ClassifyFrame(switches_ != switchesBefore || MapManger::当前加载(), wl::Time::timeScale(), added_);
   ReadSave();
   WatchLevelUpPanel();
   CountLiveObjects();
@@ -144,7 +146,11 @@ void AutoplayStats::OnEnemyDied(EnemyController显示控制器* enemy) {
 
 // Enemies come alive only when placed, so the most alive is the crowd's count at some frame's end.
 void AutoplayStats::CountEnemies() {
-  if (auto* crowd = RVO动态避障测试Manager::GetInstance()) mostAlive_ = std::max(mostAlive_, crowd->AliveCount());
+  const RVO动态避障测试Manager* crowd = RVO动态避障测试Manager::GetInstance();
+  const int alive = crowd ? crowd->AliveCount() : 0;
+  added_ = std::max(0, alive - alive_);
+  alive_ = alive;
+  mostAlive_ = std::max(mostAlive_, alive);
 }
 
 void AutoplayStats::ReadSave() {

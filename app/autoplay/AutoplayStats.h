@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/autoplay/AutoplaySummary.h"
+#include "app/autoplay/FrameLog.h"
 #include "app/autoplay/FrameTimeHistogram.h"
 #include "core/Action.h"
 #include "engine/Math.h"
@@ -32,6 +33,10 @@ class AutoplayStats {
 
   // After every frame, with the milliseconds the game logic and the drawing took in it.
   void AfterFrame(double logicMs, double renderMs);
+  // What the game was doing in the last frame, and its enemies then and gained in it.
+  FrameState lastFrameState() const { return lastState_; }
+  int enemiesAlive() const { return alive_; }
+  int enemiesAdded() const { return added_; }
   // The run's summary: what was counted, with the run's stage, seed and frames and the clock.
   AutoplaySummary Summary(const std::string& stage, uint64_t seed, uint64_t frames) const;
 
@@ -59,6 +64,9 @@ class AutoplayStats {
   wl::Ref<RVO动态避障测试Manager> listeningScene_;  // the crowd manager of the scene subscribed in
   std::map<std::string, int> kills_;
   int mostAlive_ = 0;
+  int alive_ = 0;
+  int added_ = 0;
+  FrameState lastState_ = FrameState::Playing;
   int drops_ = 0;
   double experience_ = 0;
   size_t bagSize_ = 0;

@@ -2,7 +2,10 @@
 // enemy count option reaches the spawner, and the player's own save folder is left alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "enemies/RVOManager.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -115,6 +119,54 @@ TEST_F(AutoplayTest, FillBringsTheWholeTargetAtOnce) {
   const AutoplaySummary filled = Play(2, 5, 300, "S1003", true);
   EXPECT_GE(filled.mostEnemiesAlive, 300) << filled.ToJson();
   EXPECT_EQ(filled.errorLines, 0);
+}
+
+// The frame log has every frame in order, the filling one among them with the whole target.
+TEST_F(AutoplayTest, TheFrameLogShowsEveryFrameAndTheFill) {
+  wl::test::ScratchFolder folder;
+  AutoplayOptions o;
+  o.seconds = 2;
+  o.seed = 5;
+  o.enemies = 300;
+  o.fill = true;
+  o.frameLog = folder.File("frames.csv");
+  const AutoplaySummary s = RunAutoplaySession(o);
+  ASSERT_EQ(s.error, "");
+  std::istringstream lines(folder.Read("frames.csv"));
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "frame,logic_ms,render_ms,state,enemies_alive,enemies_added");
+  uint64_t frame = 0;
+  int fills = 0, mostAdded = 0, lastAlive = 0, mostAlive = 0;
+  for (; std::getline(lines, line); ++frame) {
+    uint64_t n = 0;
+    double logic = -1, render = -1;
+    char state[16] = {};
+    int alive = -1, added = -1;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%lu,%lf,%lf,%15[a-z],%d,%d", &n, &logic, &render, state, &alive, &added), 6)
+        << line;
+    EXPECT_EQ(n, frame);
+    EXPECT_GE(logic, 0) << line;
+    EXPECT_EQ(added, std::max(0, alive - lastAlive)) << line;
+    lastAlive = alive;
+    mostAlive = std::max(mostAlive, alive);
+    if (std::string(state) == "fill") ++fills;
+    mostAdded = std::max(mostAdded, added);
+  }
+  EXPECT_EQ(frame, s.frames);
+  EXPECT_EQ(fills, 1);
+  EXPECT_GE(mostAdded, 300);
+  EXPECT_EQ(mostAlive, s.mostEnemiesAlive);
+}
+
+TEST_F(AutoplayTest, AFrameLogThatCannotBeWrittenPlaysNothing) {
+  wl::test::ScratchFolder folder;
+  AutoplayOptions o;
+  o.seconds = 1;
+  o.frameLog = folder.File("no/such/folder/frames.csv");
+  const AutoplaySummary s = RunAutoplaySession(o);
+  EXPECT_EQ(s.frames, 0u);
+  EXPECT_NE(s.error.find("frame log"), std::string::npos) << s.error;
 }
 
 TEST_F(AutoplayTest, EveryStageCanBePlayed) {
