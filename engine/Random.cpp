@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <random>
+
 namespace wl {
 
 Rng::Rng() : gen_(std::random_device{}()) {}

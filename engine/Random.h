@@ -1,7 +1,8 @@
 #pragma once
 // Uniform draws only. The shared generator is unseeded in the game and seeded by tests and autoplay.
 #include <cstdint>
-#include <random>
+
+#include "engine/MersenneTwister64.h"
 
 namespace wl {
 
@@ -15,7 +16,7 @@ class Rng {
   float Value() { return Range(0.0f, 1.0f); }
 
  private:
-  std::mt19937_64 gen_;
+  MersenneTwister64 gen_;
 };
 
 class Random {

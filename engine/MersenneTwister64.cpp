@@ -1,0 +1,34 @@
+#include "engine/MersenneTwister64.h"
+
+namespace wl {
+
+namespace {
+constexpr uint64_t kUpperBits = 0xffffffff80000000ull, kLowerBits = 0x7fffffffull;
+constexpr uint64_t kMatrix = 0xb5026f5aa96619e9ull;
+constexpr uint64_t kSeedFactor = 6364136223846793005ull;
+}  // namespace
+
+void MersenneTwister64::seed(uint64_t s) {
+  words_[0] = s;
+  for (size_t i = 1; i < kWords; ++i) words_[i] = kSeedFactor * (words_[i - 1] ^ (words_[i - 1] >> 62)) + i;
+  oldest_ = 0;
+}
+
+// Word k + 312 of the sequence is made of words k, k + 1 and k + 156, which the ring still
+// holds: word k is replaced in place and the others are at their places modulo 312.
+uint64_t MersenneTwister64::operator()() {
+  const size_t i = oldest_;
+  const size_t next = i + 1 == kWords ? 0 : i + 1;
+  const size_t mid = i + kShift < kWords ? i + kShift : i + kShift - kWords;
+  const uint64_t y = (words_[i] & kUpperBits) | (words_[next] & kLowerBits);
+  uint64_t z = words_[mid] ^ (y >> 1) ^ ((y & 1) ? kMatrix : 0);
+  words_[i] = z;
+  oldest_ = next;
+  z ^= (z >> 29) & 0x5555555555555555ull;
+  z ^= (z << 17) & 0x71d67fffeda60000ull;
+  z ^= (z << 37) & 0xfff7eee000000000ull;
+  z ^= z >> 43;
+  return z;
+}
+
+}  // namespace wl
