@@ -47,10 +47,7 @@ void Agent::computeNewVelocity(const AgentState& self, std::span<const AgentStat
 
   const float invTimeHorizon = 1.0f / timeHorizon_;
   const float invTimeStep = 1.0f / timeStep;
-  for (const AgentNeighbor& neighbor : agentNeighbors_.of(buffers.agentNeighbors)) {
-    const AgentState& other = states[neighbor.slot];
-    lines.push_back(agentOrcaLine(self, other, invTimeHorizon, invTimeStep, self.agent < other.agent));
-  }
+  appendAgentOrcaLines(self, states, agentNeighbors_.of(buffers.agentNeighbors), invTimeHorizon, invTimeStep, lines);
   orcaLines_ = {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(lines.size() - begin)};
 
   const std::span<const Line> own = orcaLines_.of(lines);

@@ -3,14 +3,17 @@
 // and ranking need no branch per agent, which is what makes a short range cheap to search this
 // way instead of shrinking the range as neighbours turn up.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "enemies/RVO/Agent.h"
+#include "enemies/RVO/Lanes.h"
 
 namespace RVO {
 
 struct NeighborGather {
-  static constexpr int kCapacity = 48;  // a multiple of 4, for the ranking loop
+  static constexpr int kCapacity = 48;  // a multiple of 8, for the ranking loop
 
   int count = 0;
   alignas(16) float distSq[kCapacity];
@@ -23,22 +26,38 @@ struct NeighborGather {
   // order they were met; returns how many. `tied` tells whether any two were equally near.
   int rank(AgentNeighbor* out, int maxNeighbors, bool& tied) {
     const int n = count;
-    const int padded = (n + 3) & ~3;
+    const int padded = (n + 7) & ~7;
     for (int j = n; j < padded; ++j) distSq[j] = std::numeric_limits<float>::infinity();
-    tied = false;
-    for (int i = 0; i < n; ++i) {
-      const float d = distSq[i];
-      int nearer = 0;
-      int asNear = 0;  // itself included
-      for (int j = 0; j < padded; ++j) {
-        nearer += static_cast<int>(distSq[j] < d);
-        asNear += static_cast<int>(distSq[j] == d);
+    // Eight candidates at a time count the nearer ones, so no count needs a horizontal sum. Apart
+    // from ties, those counts are 0 .. n - 1 once each.
+    std::uint64_t counts = 0;
+    for (int i = 0; i < padded; i += 8) {
+      Floats4 low, high;
+      std::memcpy(&low, distSq + i, sizeof low);
+      std::memcpy(&high, distSq + i + 4, sizeof high);
+      Ints4 nearerLow = {};
+      Ints4 nearerHigh = {};
+      for (int j = 0; j < n; ++j) {
+        const float other = distSq[j];
+        nearerLow -= other < low;
+        nearerHigh -= other < high;
       }
-      if (asNear > 1) {
-        tied = true;
-        for (int j = 0; j < i; ++j) nearer += static_cast<int>(distSq[j] == d);
+      alignas(16) int nearer[8];
+      std::memcpy(nearer, &nearerLow, sizeof nearerLow);
+      std::memcpy(nearer + 4, &nearerHigh, sizeof nearerHigh);
+      for (int k = 0; k < 8 && i + k < n; ++k) {
+        counts |= std::uint64_t{1} << nearer[k];
+        if (nearer[k] < maxNeighbors) out[nearer[k]] = {distSq[i + k], slot[i + k]};
       }
-      if (nearer < maxNeighbors) out[nearer] = {d, slot[i]};
+    }
+    tied = n > 0 && counts != ~std::uint64_t{0} >> (64 - n);
+    if (tied) {
+      // Equally near candidates shared a count: the one met first goes first.
+      for (int i = 0; i < n; ++i) {
+        int nearer = 0;
+        for (int j = 0; j < n; ++j) nearer += static_cast<int>(distSq[j] < distSq[i] || (j < i && distSq[j] == distSq[i]));
+        if (nearer < maxNeighbors) out[nearer] = {distSq[i], slot[i]};
+      }
     }
     return std::min(n, maxNeighbors);
   }

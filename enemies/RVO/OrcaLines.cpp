@@ -1,7 +1,13 @@
 #include "enemies/RVO/OrcaLines.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
+
+#include "enemies/RVO/Lanes.h"
 
 namespace RVO {
 
@@ -29,55 +35,75 @@ Line pushAway(Vector2 direction) { return {Vector2(), direction}; }
 
 }  // namespace
 
-Line agentOrcaLine(const AgentState& self, const AgentState& other, float invTimeHorizon, float invTimeStep,
-                   bool selfFirst) {
-  const Vector2 relativePosition = other.position - self.position;
-  const Vector2 relativeVelocity = self.velocity - other.velocity;
-  const float distSq = absSq(relativePosition);
-  const float combinedRadius = self.radius + other.radius;
-  const float combinedRadiusSq = sqr(combinedRadius);
-
-  Line line;
-  Vector2 u;  // smallest change of relative velocity that leaves the velocity obstacle
-  if (distSq > combinedRadiusSq) {
-    // The velocity obstacle is a cone truncated by a disc at relativePosition / timeHorizon.
-    const Vector2 w = relativeVelocity - invTimeHorizon * relativePosition;
-    const float wLengthSq = absSq(w);
-    const float wDotPosition = dot(w, relativePosition);
-    if (wDotPosition < 0.0f && sqr(wDotPosition) > combinedRadiusSq * wLengthSq) {
-      // Nearest boundary point is on the truncating disc.
-      const float wLength = std::sqrt(wLengthSq);
-      const Vector2 unitW = w / wLength;
-      line.direction = Vector2(unitW.y, -unitW.x);
-      u = (combinedRadius * invTimeHorizon - wLength) * unitW;
-    } else {
-      // Nearest boundary point is on one of the cone's legs.
-      if (det(relativePosition, w) > 0.0f) {
-        line.direction = leftTangent(relativePosition, combinedRadius);
-      } else {
-        line.direction = -rightTangent(relativePosition, combinedRadius);
-      }
-      u = dot(relativeVelocity, line.direction) * line.direction - relativeVelocity;
+// Four neighbours at a time, every branch of the one-neighbour construction worked out in each
+// lane and the lane's own picked by mask.
+void appendAgentOrcaLines(const AgentState& self, std::span<const AgentState> states,
+                          std::span<const AgentNeighbor> neighbors, float invTimeHorizon, float invTimeStep,
+                          std::vector<Line>& lines) {
+  const int count = static_cast<int>(neighbors.size());
+  const std::size_t first = lines.size();
+  lines.resize(first + neighbors.size());
+  Line* const out = lines.data() + first;
+  for (int begin = 0; begin < count; begin += 4) {
+    // Position and velocity of four neighbours, one per row, turned into a lane per neighbour.
+    Floats4 otherX, otherY, otherVX, otherVY;
+    Floats4 otherRadius;
+    Ints4 selfFirst;
+    Floats4* const rows[4] = {&otherX, &otherY, &otherVX, &otherVY};
+    for (int lane = 0; lane < 4; ++lane) {
+      const AgentState& other = states[neighbors[std::min(begin + lane, count - 1)].slot];
+      static_assert(offsetof(AgentState, velocity) == offsetof(AgentState, position) + sizeof(Vector2));
+      std::memcpy(rows[lane], &other.position, sizeof(Floats4));
+      otherRadius[lane] = other.radius;
+      selfFirst[lane] = self.agent < other.agent ? -1 : 0;
     }
-  } else {
-    // Already overlapping: get apart within this one step.
-    const Vector2 w = relativeVelocity - invTimeStep * relativePosition;
-    const float wLengthSq = absSq(w);
-    float wLength;
-    Vector2 unitW;
-    if (wLengthSq > 0.0f) {
-      wLength = std::sqrt(wLengthSq);
-      unitW = w / wLength;
-    } else {
-      // Same spot, same velocity: no direction to separate along, so the pair picks opposite ones.
-      wLength = 0.0f;
-      unitW = Vector2(selfFirst ? -1.0f : 1.0f, 0.0f);
-    }
-    line.direction = Vector2(unitW.y, -unitW.x);
-    u = (combinedRadius * invTimeStep - wLength) * unitW;
+    transpose4(otherX, otherY, otherVX, otherVY);
+    const Floats4 relX = otherX - self.position.x;
+    const Floats4 relY = otherY - self.position.y;
+    const Floats4 relVX = self.velocity.x - otherVX;
+    const Floats4 relVY = self.velocity.y - otherVY;
+    const Floats4 distSq = relX * relX + relY * relY;
+    const Floats4 combinedRadius = self.radius + otherRadius;
+    const Floats4 combinedRadiusSq = combinedRadius * combinedRadius;
+    // Apart, the velocity obstacle is a cone truncated by a disc at relativePosition / timeHorizon;
+    // overlapping, the disc is where they get apart within this one step.
+    const Ints4 apart = distSq > combinedRadiusSq;
+    const Floats4 zero = {};
+    const Floats4 inverseTime = select4(apart, zero + invTimeHorizon, zero + invTimeStep);
+    const Floats4 wX = relVX - relX * inverseTime;
+    const Floats4 wY = relVY - relY * inverseTime;
+    const Floats4 wLengthSq = wX * wX + wY * wY;
+    const Floats4 wDotPosition = wX * relX + wY * relY;
+    // Same spot, same velocity: no direction to separate along, so the pair picks opposite ones.
+    const Ints4 still = ~apart & ~(wLengthSq > 0.0f);
+    const Floats4 rootW = sqrt4(wLengthSq);
+    const Floats4 wLength = select4(still, zero, rootW);
+    const Floats4 unitWX = select4(still, select4(selfFirst, zero - 1.0f, zero + 1.0f), wX / rootW);
+    const Floats4 unitWY = select4(still, zero, wY / rootW);
+    const Floats4 discScale = combinedRadius * inverseTime - wLength;
+    // Nearest boundary point on one of the cone's legs, left when det(relativePosition, w) > 0.
+    // The right tangent is the left one with the radius negated, then reversed.
+    const Ints4 onLeg = apart & ~((wDotPosition < 0.0f) & (wDotPosition * wDotPosition > combinedRadiusSq * wLengthSq));
+    const Ints4 left = relX * wY - relY * wX > 0.0f;
+    const Floats4 side = select4(left, combinedRadius, -combinedRadius);
+    const Floats4 leg = sqrt4(distSq - combinedRadiusSq);
+    const Floats4 tangentX = (relX * leg - relY * side) / distSq;
+    const Floats4 tangentY = (relX * side + relY * leg) / distSq;
+    const Floats4 legX = select4(left, tangentX, -tangentX);
+    const Floats4 legY = select4(left, tangentY, -tangentY);
+    const Floats4 along = relVX * legX + relVY * legY;
+    const Floats4 directionX = select4(onLeg, legX, unitWY);
+    const Floats4 directionY = select4(onLeg, legY, -unitWX);
+    const Floats4 uX = select4(onLeg, legX * along - relVX, unitWX * discScale);
+    const Floats4 uY = select4(onLeg, legY * along - relVY, unitWY * discScale);
+    const Floats4 pointX = self.velocity.x + uX * 0.5f;
+    const Floats4 pointY = self.velocity.y + uY * 0.5f;
+    // Back to a line per neighbour: point x, point y, direction x, direction y.
+    Floats4 line0 = pointX, line1 = pointY, line2 = directionX, line3 = directionY;
+    transpose4(line0, line1, line2, line3);
+    const Floats4 done[4] = {line0, line1, line2, line3};
+    for (int lane = 0; lane < 4 && begin + lane < count; ++lane) out[begin + lane] = std::bit_cast<Line>(done[lane]);
   }
-  line.point = self.velocity + 0.5f * u;
-  return line;
 }
 
 void appendObstacleOrcaLines(const Agent& self, std::span<const ObstacleNeighbor> neighbors,

@@ -11,10 +11,12 @@
 
 namespace RVO {
 
-// Half-plane for `self` against `other`, taking half of the avoidance effort. `selfFirst` tells
-// two agents on the very same spot with the same velocity which way each of them steps.
-Line agentOrcaLine(const AgentState& self, const AgentState& other, float invTimeHorizon, float invTimeStep,
-                   bool selfFirst);
+// Appends the half-planes of `self` against its agent neighbours (slots into `states`), each
+// taking half of the avoidance effort. Two agents on the very same spot with the same velocity
+// step opposite ways, told apart by their order in the simulator's list.
+void appendAgentOrcaLines(const AgentState& self, std::span<const AgentState> states,
+                          std::span<const AgentNeighbor> neighbors, float invTimeHorizon, float invTimeStep,
+                          std::vector<Line>& lines);
 
 // Appends the half-planes of `self` against its obstacle edges; an edge whose velocity obstacle
 // is already excluded by the lines appended before it adds none.

@@ -1,0 +1,41 @@
+#pragma once
+// Four floats worked on at once. Every lane takes exactly the operations the one-at-a-time code
+// takes, in the same order, and picks between branches by mask, so the results are bit for bit
+// the same; only several neighbours or candidates go through together.
+#include <bit>
+#include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace RVO {
+
+using Floats4 = float __attribute__((vector_size(16)));
+using Ints4 = int __attribute__((vector_size(16)));  // comparisons give 0 or -1 per lane
+
+inline Floats4 sqrt4(Floats4 v) {
+#if defined(__SSE2__)
+  return std::bit_cast<Floats4>(_mm_sqrt_ps(std::bit_cast<__m128>(v)));
+#else
+  return Floats4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+#endif
+}
+
+// Rows to columns: lane k of column c is element c of row k.
+inline void transpose4(Floats4& r0, Floats4& r1, Floats4& r2, Floats4& r3) {
+  const Floats4 low01 = __builtin_shufflevector(r0, r1, 0, 4, 1, 5);
+  const Floats4 low23 = __builtin_shufflevector(r2, r3, 0, 4, 1, 5);
+  const Floats4 high01 = __builtin_shufflevector(r0, r1, 2, 6, 3, 7);
+  const Floats4 high23 = __builtin_shufflevector(r2, r3, 2, 6, 3, 7);
+  r0 = __builtin_shufflevector(low01, low23, 0, 1, 4, 5);
+  r1 = __builtin_shufflevector(low01, low23, 2, 3, 6, 7);
+  r2 = __builtin_shufflevector(high01, high23, 0, 1, 4, 5);
+  r3 = __builtin_shufflevector(high01, high23, 2, 3, 6, 7);
+}
+
+// `a` in the lanes where `mask` is set, else `b`.
+inline Floats4 select4(Ints4 mask, Floats4 a, Floats4 b) {
+  return std::bit_cast<Floats4>((mask & std::bit_cast<Ints4>(a)) | (~mask & std::bit_cast<Ints4>(b)));
+}
+
+}  // namespace RVO
