@@ -23,7 +23,15 @@ int platformWorkerCount() { return std::max(1, static_cast<int>(std::thread::har
 void computePartition(const Worker& worker, std::vector<Agent>& agents, const KdTree& tree,
                       std::span<const Obstacle> obstacles, float timeStep, StepBuffers& buffers) {
   const std::span<const AgentState> states = tree.agents.states();
+  // Agents sit in the list in the order they were added, far apart in tree order: their records
+  // are fetched a few agents ahead, so the miss is not waited for.
+  constexpr int kAhead = 4;
   for (int slot = worker.start_; slot < worker.end_; ++slot) {
+    if (slot + kAhead < worker.end_) {
+      const char* const next = reinterpret_cast<const char*>(&agents[states[slot + kAhead].agent]);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + sizeof(Agent) - 1);
+    }
     const int i = states[slot].agent;
     agents[i].computeNeighbors(i, tree, obstacles, buffers);
     agents[i].computeNewVelocity(states[slot], states, obstacles, timeStep, buffers);
