@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "enemies/RVO/Lanes.h"
 
 namespace RVO {
 
@@ -9,6 +12,7 @@ namespace {
 // Cells per agent at most; a sparse crowd gets wider cells instead of a huge grid.
 constexpr double kCellsPerAgent = 8.0;
 constexpr double kMinCells = 64.0;
+const Ints4 kLaneIndex = {0, 1, 2, 3};
 }  // namespace
 
 void AgentGrid::clear() {
@@ -59,9 +63,10 @@ void AgentGrid::build(std::span<const AgentState> states, float cell) {
     ++starts_[cellOf_[slot] + 1];
   }
   for (std::size_t c = 1; c <= cells; ++c) starts_[c] += starts_[c - 1];
-  xs_.resize(states.size());
-  ys_.resize(states.size());
-  slots_.resize(states.size());
+  // Three more at the end, so the last run's block of four reads inside the buffers.
+  xs_.resize(states.size() + 3);
+  ys_.resize(states.size() + 3);
+  slots_.resize(states.size() + 3);
   // Placed through the cell starts, which end up where the next cell starts; shifted back below.
   for (int slot = 0; slot < count; ++slot) {
     const int at = starts_[cellOf_[slot]]++;
@@ -94,14 +99,24 @@ bool AgentGrid::gather(Vector2 position, float rangeSq, int self, NeighborGather
     const int begin = starts_[row * columns_ + column0];
     const int end = starts_[row * columns_ + column1 + 1];
     if (!found.fits(end - begin)) return false;
+    // Four agents at a time; lanes past the run read the next cells (or the padding) and are
+    // masked off like those out of range.
     int n = found.count;
-    for (int i = begin; i < end; ++i) {
-      const float dx = xs_[i] - position.x;
-      const float dy = ys_[i] - position.y;
-      const float d = dx * dx + dy * dy;
-      found.distSq[n] = d;
-      found.slot[n] = slots_[i];
-      n += static_cast<int>(d < rangeSq) & static_cast<int>(slots_[i] != self);
+    for (int i = begin; i < end; i += 4) {
+      Floats4 x, y;
+      Ints4 slots;
+      std::memcpy(&x, xs_.data() + i, sizeof x);
+      std::memcpy(&y, ys_.data() + i, sizeof y);
+      std::memcpy(&slots, slots_.data() + i, sizeof slots);
+      const Floats4 dx = x - position.x;
+      const Floats4 dy = y - position.y;
+      const Floats4 d = dx * dx + dy * dy;
+      const Ints4 keep = (d < rangeSq) & (slots != self) & (kLaneIndex < end - i);
+      for (int lane = 0; lane < 4; ++lane) {
+        found.distSq[n] = d[lane];
+        found.slot[n] = slots[lane];
+        n -= keep[lane];
+      }
     }
     found.count = n;
   }

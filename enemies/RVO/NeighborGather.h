@@ -16,8 +16,10 @@ struct NeighborGather {
   static constexpr int kCapacity = 48;  // a multiple of 8, for the ranking loop
 
   int count = 0;
-  alignas(16) float distSq[kCapacity];
-  alignas(16) int slot[kCapacity];
+  // A search writes candidates in blocks of up to four and counts only those in range, so the
+  // last block of a run that fits may write one entry past the capacity.
+  alignas(16) float distSq[kCapacity + 1];
+  alignas(16) int slot[kCapacity + 1];
 
   // A search writes a whole run of candidates and counts only those in range; the run must fit.
   bool fits(int run) const { return count + run <= kCapacity; }
