@@ -64,7 +64,7 @@ std::string RVO动态避障器管理器Mgr::validate() const {
 }
 
 void RVO动态避障器管理器Mgr::Clear() {
-  agentNo2indexDict_.clear();
+  agentNo2indexDict_.clear(s_totalID);
   index2agentNoDict_.clear();
   agents_.clear();
   obstacles_.clear();
@@ -83,9 +83,9 @@ void RVO动态避障器管理器Mgr::Clear() {
 // ---- agents ----
 
 int RVO动态避障器管理器Mgr::indexOf(int agentNo) const {
-  const auto found = agentNo2indexDict_.find(agentNo);
-  if (found == agentNo2indexDict_.end()) throw std::out_of_range("RVO代理不存在: " + std::to_string(agentNo));
-  return found->second;
+  const int index = agentNo2indexDict_.find(agentNo);
+  if (index < 0) throw std::out_of_range("RVO代理不存在: " + std::to_string(agentNo));
+  return index;
 }
 
 int RVO动态避障器管理器Mgr::appendAgent(Agent agent) {
@@ -96,7 +96,7 @@ int RVO动态避障器管理器Mgr::appendAgent(Agent agent) {
   agent.orcaLines_ = {};
   const int index = static_cast<int>(agents_.size());
   agents_.push_back(agent);
-  agentNo2indexDict_[agent.id_] = index;
+  agentNo2indexDict_.set(agent.id_, index);
   index2agentNoDict_.push_back(agent.id_);
   return agent.id_;
 }
@@ -158,8 +158,9 @@ void RVO动态避障器管理器Mgr::removeDeletedAgents() {
   index2agentNoDict_.resize(kept);
   for (std::size_t i = first; i < kept; ++i) {
     index2agentNoDict_[i] = agents_[i].id_;
-    agentNo2indexDict_[agents_[i].id_] = static_cast<int>(i);
+    agentNo2indexDict_.set(agents_[i].id_, static_cast<int>(i));
   }
+  agentNo2indexDict_.forgetBefore(agents_.empty() ? s_totalID : agents_.front().id_);
 }
 
 // ---- stepping ----

@@ -10,10 +10,10 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "enemies/RVO/Agent.h"
+#include "enemies/RVO/AgentIdTable.h"
 #include "enemies/RVO/KdTree.h"
 #include "enemies/RVO/PartitionThreads.h"
 #include "enemies/RVO/Line.h"
@@ -128,7 +128,7 @@ class RVO动态避障器管理器Mgr {
   void startThreads();
   void log(int level, const std::string& text) const;
 
-  std::unordered_map<int, int> agentNo2indexDict_;
+  AgentIdTable agentNo2indexDict_;
   std::vector<int> index2agentNoDict_;  // dense: index i -> id
   std::vector<Agent> agents_;
   std::vector<Obstacle> obstacles_;

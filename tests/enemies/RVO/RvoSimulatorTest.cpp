@@ -52,6 +52,39 @@ TEST_F(AgentBookkeepingTest, DeletedAgentLeavesAtTheNextStepAndOthersKeepTheirId
   for (int i : {0, 2, 3, 5}) EXPECT_EQ(sim.getAgentPosition(ids[i]), Vector2(100.0f * i, 0.0f)) << i;
 }
 
+// Waves of enemies, each wave dying before the next one comes but for one veteran of the first:
+// every id, old or new, still leads to its own agent, and every dead one is unknown.
+TEST_F(AgentBookkeepingTest, IdsStayRightThroughWavesOfDeathsAndArrivals) {
+  useGameDefaults();
+  sim.setTimeStep(0.0f);  // nobody moves, so each agent must stay on its own spot
+  auto spot = [](int wave, int i) { return Vector2(100.0f * i, 100.0f * wave); };
+  const int veteran = sim.addAgent添加物体(Vector2(-500.0f, -500.0f));
+  std::vector<int> previous;
+  for (int wave = 0; wave < 6; ++wave) {
+    for (int id : previous) sim.deleteAgent(id);
+    std::vector<int> current;
+    for (int i = 0; i < 5 + 3 * wave; ++i) current.push_back(sim.addAgent添加物体(spot(wave, i)));
+    sim.doStep执行步骤();
+    ASSERT_EQ(sim.getNumAgents(), static_cast<int>(current.size()) + 1) << wave;
+    EXPECT_EQ(sim.getAgentPosition(veteran), Vector2(-500.0f, -500.0f)) << wave;
+    for (int id : previous) EXPECT_THROW(sim.getAgentPosition(id), std::out_of_range) << wave;
+    for (int i = 0; i < static_cast<int>(current.size()); ++i) {
+      EXPECT_EQ(sim.getAgentPosition(current[i]), spot(wave, i)) << wave << " " << i;
+    }
+    previous = current;
+  }
+  // The veteran goes too: with nobody left, old ids stay unknown and new ones are found.
+  sim.deleteAgent(veteran);
+  for (int id : previous) sim.deleteAgent(id);
+  sim.doStep执行步骤();
+  EXPECT_EQ(sim.getNumAgents(), 0);
+  EXPECT_THROW(sim.getAgentPosition(veteran), std::out_of_range);
+  EXPECT_THROW(sim.getAgentPosition(previous.back()), std::out_of_range);
+  const int newcomer = sim.addAgent添加物体(Vector2(7.0f, 7.0f));
+  EXPECT_EQ(sim.getAgentPosition(newcomer), Vector2(7.0f, 7.0f));
+  EXPECT_THROW(sim.getAgentPosition(newcomer + 1), std::out_of_range);
+}
+
 TEST_F(AgentBookkeepingTest, DeleteAndAddInOneFrameKeepsTheCountAndTheNextStepSeesOnlyTheNewAgent) {
   useGameDefaults();
   const int watcher = sim.addAgent添加物体(Vector2(0.0f, 0.0f));
