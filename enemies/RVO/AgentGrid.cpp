@@ -78,7 +78,7 @@ void AgentGrid::build(std::span<const AgentState> states, float cell) {
   starts_[0] = 0;
 }
 
-bool AgentGrid::gather(Vector2 position, float rangeSq, int self, NeighborGather& found) const {
+WULIN_RVO_LANES bool AgentGrid::gather(Vector2 position, float rangeSq, int self, NeighborGather& found) const {
   if (columns_ == 0) return false;
   const float range = std::sqrt(rangeSq);
   const float top = (position.y + range - origin_.y) * inverseCell_;

@@ -287,7 +287,7 @@ struct NearestFinder {
 
 }  // namespace
 
-int AgentKdTree::queryNeighbors(int self, Vector2 position, float rangeSq, AgentNeighbor* out,
+WULIN_RVO_LANES int AgentKdTree::queryNeighbors(int self, Vector2 position, float rangeSq, AgentNeighbor* out,
                                 int maxNeighbors) const {
   if (maxNeighbors <= 0) return 0;
   // A range holding not many more agents than wanted (as the crowd's guessed range does) is

@@ -8,6 +8,15 @@
 #include <emmintrin.h>
 #endif
 
+// The lane loops also come in an AVX2 build, picked when the program loads on a processor that
+// has it: three-operand instructions save the register copies. AVX2 brings no fused multiply-add,
+// so each lane still rounds exactly as before.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
+#define WULIN_RVO_LANES __attribute__((target_clones("avx2", "default")))
+#else
+#define WULIN_RVO_LANES
+#endif
+
 namespace RVO {
 
 using Floats4 = float __attribute__((vector_size(16)));

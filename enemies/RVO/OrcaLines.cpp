@@ -37,7 +37,7 @@ Line pushAway(Vector2 direction) { return {Vector2(), direction}; }
 
 // Four neighbours at a time, every branch of the one-neighbour construction worked out in each
 // lane and the lane's own picked by mask.
-void appendAgentOrcaLines(const AgentState& self, std::span<const AgentState> states,
+WULIN_RVO_LANES void appendAgentOrcaLines(const AgentState& self, std::span<const AgentState> states,
                           std::span<const AgentNeighbor> neighbors, float invTimeHorizon, float invTimeStep,
                           std::vector<Line>& lines) {
   const int count = static_cast<int>(neighbors.size());
