@@ -11,19 +11,25 @@ constexpr uint64_t kSeedFactor = 6364136223846793005ull;
 void MersenneTwister64::seed(uint64_t s) {
   words_[0] = s;
   for (size_t i = 1; i < kWords; ++i) words_[i] = kSeedFactor * (words_[i - 1] ^ (words_[i - 1] >> 62)) + i;
-  oldest_ = 0;
+  next_ = 0;
 }
 
-// Word k + 312 of the sequence is made of words k, k + 1 and k + 156, which the ring still
-// holds: word k is replaced in place and the others are at their places modulo 312.
+// Word k + 312 of the sequence is made of words k, k + 1 and k + 156. Renewed in order, the
+// ring still holds each of them at its place modulo 312: word k is replaced in place, k + 1 is
+// not renewed yet, and k + 156 is, exactly when it lies past the end of the round.
+void MersenneTwister64::Renew(size_t first) {
+  for (size_t i = first; i < first + kRenewed; ++i) {
+    const size_t after = i + 1 == kWords ? 0 : i + 1;
+    const size_t mid = i + kShift < kWords ? i + kShift : i + kShift - kWords;
+    const uint64_t y = (words_[i] & kUpperBits) | (words_[after] & kLowerBits);
+    words_[i] = words_[mid] ^ (y >> 1) ^ ((y & 1) ? kMatrix : 0);
+  }
+}
+
 uint64_t MersenneTwister64::operator()() {
-  const size_t i = oldest_;
-  const size_t next = i + 1 == kWords ? 0 : i + 1;
-  const size_t mid = i + kShift < kWords ? i + kShift : i + kShift - kWords;
-  const uint64_t y = (words_[i] & kUpperBits) | (words_[next] & kLowerBits);
-  uint64_t z = words_[mid] ^ (y >> 1) ^ ((y & 1) ? kMatrix : 0);
-  words_[i] = z;
-  oldest_ = next;
+  if (next_ % kRenewed == 0) Renew(next_);
+  uint64_t z = words_[next_];
+  next_ = next_ + 1 == kWords ? 0 : next_ + 1;
   z ^= (z >> 29) & 0x5555555555555555ull;
   z ^= (z << 17) & 0x71d67fffeda60000ull;
   z ^= (z << 37) & 0xfff7eee000000000ull;

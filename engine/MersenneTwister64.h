@@ -1,8 +1,8 @@
 #pragma once
-// The 64-bit Mersenne Twister: the very numbers of std::mt19937_64, but each draw renews one
-// word of the state instead of every 312th draw renewing all 312. Thousands of generators seeded
-// in the same frame and drawn alike (one per enemy) would otherwise all renew in the same frame,
-// a stall of milliseconds every few seconds.
+// The 64-bit Mersenne Twister: the very numbers of std::mt19937_64, but the state is renewed a
+// cache line (eight words) at a time as the draws reach it, instead of all 312 words on every
+// 312th draw. Thousands of generators seeded in the same frame and drawn alike (one per enemy)
+// would otherwise all renew in the same frame, a stall of milliseconds every few seconds.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +21,12 @@ class MersenneTwister64 {
   static constexpr uint64_t max() { return ~uint64_t{0}; }
 
  private:
-  static constexpr size_t kWords = 312, kShift = 156;
+  static constexpr size_t kWords = 312, kShift = 156, kRenewed = 8;
+  static_assert(kWords % kRenewed == 0);
+  void Renew(size_t first);
+
   std::array<uint64_t, kWords> words_{};
-  size_t oldest_ = 0;  // the word the next draw renews and returns
+  size_t next_ = 0;  // the word the next draw returns, renewed with its group when the draws reach it
 };
 
 }  // namespace wl
