@@ -27,6 +27,7 @@ void EnemyFeel受击表现::OnEnable() {
   announced_ = false;
   calm_ = -1;
   knocked_ = {};
+  overlayK_ = -1;
   if (enemy_ && enemy_->spr) enemy_->spr->overlay = wl::Color::clear;
 }
 
@@ -48,7 +49,6 @@ void EnemyFeel受击表现::LateUpdate() {
     lastHp_ = info.HP;
     return;
   }
-  wl::SpriteRenderer* body = enemy_->spr.get();
   // A record's kind never changes; read it once per record, not every frame.
   if (kindOf_ != enemy_->GetAddinfo()) {
     kindOf_ = enemy_->GetAddinfo();
@@ -75,8 +75,14 @@ void EnemyFeel受击表现::LateUpdate() {
   }
   if (flash_ > 0) flash_ = std::fmax(0.0f, flash_ - wl::Time::deltaTime());
   const float k = flash_ / kFlashSeconds;
-  if (body) body->overlay = wl::Color{1, 1, 1, kFlashStrength * k};
-  if (body && (k > 0 || knocked_.x != 0 || knocked_.y != 0)) {
+  const bool knocking = k > 0 || knocked_.x != 0 || knocked_.y != 0;
+  // Most enemies are neither flashing nor knocked: their pictures are not even looked at.
+  if (k == overlayK_ && !knocking) return;
+  wl::SpriteRenderer* body = enemy_->spr.get();
+  if (!body) return;
+  body->overlay = wl::Color{1, 1, 1, kFlashStrength * k};
+  overlayK_ = k;
+  if (knocking) {
     const wl::Vec2 o = knockDir_ * (kKnock * k);
     wl::Transform& t = body->transform();
     const wl::Vec3 p = t.localPosition();

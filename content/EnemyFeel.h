@@ -37,6 +37,7 @@ class EnemyFeel受击表现 : public wl::Component {
   bool boss_ = false;
   float lastHp_ = -1;    // unknown until the first frame after (re)use
   float flash_ = 0;      // seconds of flash left
+  float overlayK_ = -1;  // the flash strength last given to the picture; -1 before the first
   wl::Vec2 knockDir_{};
   wl::Vec2 knocked_{};   // the offset last added to the picture's place, taken off again first
   bool dead_ = false;

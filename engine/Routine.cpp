@@ -42,9 +42,18 @@ std::vector<std::shared_ptr<RoutineState>>& All() {
 }
 bool OwnerGone(const RoutineState& s) { return s.hasOwner && !s.owner; }
 
+// Routines that ended since the list was last compacted: most frames none has, and then the
+// list is not walked a second time.
+size_t& EndedSinceCompact() {
+  static size_t ended = 0;
+  return ended;
+}
+
 void Compact() {
+  if (EndedSinceCompact() == 0) return;
   auto& all = All();
   all.erase(std::remove_if(all.begin(), all.end(), [](auto& s) { return s->done; }), all.end());
+  EndedSinceCompact() = 0;
 }
 
 }  // namespace
@@ -52,6 +61,7 @@ void Compact() {
 void RoutineState::Finish(bool completed) {
   if (done) return;
   done = true;
+  ++EndedSinceCompact();
   if (completed) progress = 1;
   if (h) {
     auto handle = h;
