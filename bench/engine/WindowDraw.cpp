@@ -69,6 +69,7 @@ void BM_WindowFrame(benchmark::State& state, const std::string& driver) {
   state.SetLabel(target->rendererName());
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["calls"] = target->drawCalls();
+  state.counters["culled"] = target->culled();
 }
 BENCHMARK_CAPTURE(BM_WindowFrame, window, std::string())
     ->ArgNames({"atlas", "view", "spread"})->Apply(Views)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/render/DrawList.h"
@@ -41,7 +42,7 @@ bool InUnitSquare(std::span<const Vertex> vertices) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), trimQuads_(CutsQuadsExactly(renderer)), atlas_(PageSizeOf(renderer), kLargestPacked) {
+    : renderer_(renderer), exactQuads_(CutsQuadsExactly(renderer)), atlas_(PageSizeOf(renderer), kLargestPacked) {
   releaseListener_ = Texture::AddReleaseListener([this](uint64_t id) { Release(id); });
 }
 
@@ -61,7 +62,7 @@ void Painter::Release(uint64_t id) {
   atlasPictures_.erase(id);
 }
 
-SDL_Texture* Painter::OwnCopy(const Texture& texture) {
+Painter::Copy* Painter::OwnCopy(const Texture& texture) {
   const Bitmap& image = texture.image();
   auto it = copies_.find(texture.id());
   if (it == copies_.end()) {
@@ -73,13 +74,17 @@ SDL_Texture* Painter::OwnCopy(const Texture& texture) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    it = copies_.emplace(texture.id(), Copy{t, texture.version() - 1}).first;
+    it = copies_.emplace(texture.id(), Copy{t, texture.version() - 1, {}}).first;
+    it->second.opaque = TextureAtlas::OpaqueUv(image);
+  } else if (it->second.version != texture.version()) {
+    // Pictures edited in place (glyph pages as they grow) change too often to search again.
+    it->second.opaque = {};
   }
   if (it->second.version != texture.version()) {
     SDL_UpdateTexture(it->second.texture, nullptr, image.pixels.data(), image.width * 4);
     it->second.version = texture.version();
   }
-  return it->second.texture;
+  return &it->second;
 }
 
 SDL_Texture* Painter::AtlasPage(int page) {
@@ -113,9 +118,10 @@ bool Painter::SourceFor(const Texture& texture, bool inUnitSquare, Source& out) 
     const TextureAtlas::Place place = atlas_.Find(texture.id(), image.width, image.height);
     if (SDL_Texture* page = AtlasPage(place.page)) {
       if (known == atlasPictures_.end())
-        known = atlasPictures_.emplace(texture.id(), Packed{texture.version() - 1, image.width, image.height, {}}).first;
+        known = atlasPictures_.emplace(texture.id(), Packed{texture.version() - 1, image.width, image.height, {}, {}}).first;
       if (known->second.version != texture.version()) {
         known->second.visible = TextureAtlas::VisibleUv(image);
+        known->second.opaque = TextureAtlas::OpaqueUv(image);
         TextureAtlas::Extrude(image, extruded_);
         constexpr int g = TextureAtlas::kGutter;
         const SDL_Rect cell{place.x - g, place.y - g, image.width + 2 * g, image.height + 2 * g};
@@ -125,89 +131,184 @@ bool Painter::SourceFor(const Texture& texture, bool inUnitSquare, Source& out) 
       const float s = 1.0f / static_cast<float>(atlas_.pageSize());
       out = {page, static_cast<float>(place.x) * s, static_cast<float>(place.y) * s,
              static_cast<float>(image.width) * s, static_cast<float>(image.height) * s,
-             trimQuads_ ? &known->second.visible : nullptr};
+             exactQuads_ ? &known->second.visible : nullptr, &known->second.opaque};
       return true;
     }
   }
-  SDL_Texture* own = OwnCopy(texture);
+  Copy* own = OwnCopy(texture);
   if (!own) return false;
-  out = {own, 0, 0, 1, 1};
+  out = {own->texture, 0, 0, 1, 1, nullptr, &own->opaque};
   return true;
 }
 
-void Painter::TrimQuads(const DrawList& list, const DrawList::Batch& b, const Source& source, float height) {
+namespace {
+// DrawList::Quad's corners: uv rect corners in order, one tint, a parallelogram (any affine
+// placement), so a part of it is the same affine map over a smaller box.
+struct QuadShape {
+  const Vertex* corners;
+  Vec2 lo, hi;  // uv at corners 0 and 2
+  Vec2 ex, ey;  // corner 0 to corners 1 and 3
+};
+bool AsQuad(const DrawList& list, int first, QuadShape& out) {
   const std::vector<int>& idx = list.indices();
+  const int a = idx[first];
+  if (idx[first + 1] != a + 1 || idx[first + 2] != a + 2 || idx[first + 3] != a || idx[first + 4] != a + 2 ||
+      idx[first + 5] != a + 3)
+    return false;
+  const Vertex* q = list.vertices().data() + a;
+  const Vec2 lo = q[0].uv, hi = q[2].uv;
+  if (q[1].uv != Vec2{hi.x, lo.y} || q[3].uv != Vec2{lo.x, hi.y} || !(hi.x > lo.x) || !(hi.y > lo.y)) return false;
+  if (q[1].color != q[0].color || q[2].color != q[0].color || q[3].color != q[0].color) return false;
+  const Vec2 ex = q[1].pos - q[0].pos, ey = q[3].pos - q[0].pos;
+  const Vec2 off = q[2].pos - (q[0].pos + ex + ey);
+  if (std::fabs(off.x) + std::fabs(off.y) > 1e-3f * (std::fabs(ex.x) + std::fabs(ex.y) + std::fabs(ey.x) + std::fabs(ey.y)))
+    return false;
+  out = {q, lo, hi, ex, ey};
+  return true;
+}
+
+// The part of a quad's uv rect inside a box: its uv and where it lies as fractions of the quad.
+struct QuadPart {
+  float u[2], v[2], fx[2], fy[2];
+};
+bool PartOf(const QuadShape& quad, const Rect& box, QuadPart& out) {
+  const Vec2 lo = quad.lo, hi = quad.hi;
+  out.u[0] = std::max(lo.x, box.x), out.u[1] = std::min(hi.x, box.xMax());
+  out.v[0] = std::max(lo.y, box.y), out.v[1] = std::min(hi.y, box.yMax());
+  if (out.u[1] <= out.u[0] || out.v[1] <= out.v[0]) return false;
+  for (int k = 0; k < 2; ++k) {
+    out.fx[k] = (out.u[k] - lo.x) / (hi.x - lo.x);
+    out.fy[k] = (out.v[k] - lo.y) / (hi.y - lo.y);
+  }
+  return true;
+}
+}  // namespace
+
+struct Painter::Shape {
+  int first, count;  // indices: 6 for a quad, 3 for a lone triangle
+  QuadShape quad;
+};
+
+void Painter::TrimQuads(const DrawList& list, const DrawList::Batch& b, const Source& source, float height) {
   const Rect& shows = *source.visible;
   for (int i = b.firstIndex; i + 5 < b.firstIndex + b.indexCount; i += 6) {
-    // DrawList::Quad's corners: uv rect corners in order, one tint, a parallelogram (any
-    // affine placement), so a part of it is the same affine map over a smaller box.
-    const int a = idx[i];
-    if (idx[i + 1] != a + 1 || idx[i + 2] != a + 2 || idx[i + 3] != a || idx[i + 4] != a + 2 || idx[i + 5] != a + 3)
-      continue;
-    const Vertex* q = list.vertices().data() + a;
-    const Vec2 lo = q[0].uv, hi = q[2].uv;
-    if (q[1].uv != Vec2{hi.x, lo.y} || q[3].uv != Vec2{lo.x, hi.y} || !(hi.x > lo.x) || !(hi.y > lo.y)) continue;
-    if (q[1].color != q[0].color || q[2].color != q[0].color || q[3].color != q[0].color) continue;
-    const Vec2 ex = q[1].pos - q[0].pos, ey = q[3].pos - q[0].pos;
-    const Vec2 off = q[2].pos - (q[0].pos + ex + ey);
-    if (std::fabs(off.x) + std::fabs(off.y) > 1e-3f * (std::fabs(ex.x) + std::fabs(ex.y) + std::fabs(ey.x) + std::fabs(ey.y)))
-      continue;
-    const float u0 = std::max(lo.x, shows.x), u1 = std::min(hi.x, shows.xMax());
-    const float v0 = std::max(lo.y, shows.y), v1 = std::min(hi.y, shows.yMax());
-    if (u0 <= lo.x && u1 >= hi.x && v0 <= lo.y && v1 >= hi.y) continue;  // all of it shows
-    SDL_Vertex* out = vertices_.data() + a;
-    if (u1 <= u0 || v1 <= v0) {  // none of it shows
+    QuadShape quad;
+    if (!AsQuad(list, i, quad)) continue;
+    const Vec2 lo = quad.lo, hi = quad.hi;
+    if (shows.x <= lo.x && shows.xMax() >= hi.x && shows.y <= lo.y && shows.yMax() >= hi.y) continue;  // all of it shows
+    SDL_Vertex* out = vertices_.data() + list.indices()[i];
+    QuadPart part;
+    if (!PartOf(quad, shows, part)) {  // none of it shows
       for (int k = 1; k < 4; ++k) out[k].position = out[0].position;
       continue;
     }
-    const float fx[2] = {(u0 - lo.x) / (hi.x - lo.x), (u1 - lo.x) / (hi.x - lo.x)};
-    const float fy[2] = {(v0 - lo.y) / (hi.y - lo.y), (v1 - lo.y) / (hi.y - lo.y)};
-    const float us[2] = {u0, u1}, vs[2] = {v0, v1};
     constexpr int kCorner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int k = 0; k < 4; ++k) {
       const int x = kCorner[k][0], y = kCorner[k][1];
-      const Vec2 p = q[0].pos + ex * fx[x] + ey * fy[y];
+      const Vec2 p = quad.corners[0].pos + quad.ex * part.fx[x] + quad.ey * part.fy[y];
       out[k].position = {p.x, height - p.y};
-      out[k].tex_coord = {source.u0 + us[x] * source.du, source.v0 + (1.0f - vs[y]) * source.dv};
+      out[k].tex_coord = {source.u0 + part.u[x] * source.du, source.v0 + (1.0f - part.v[y]) * source.dv};
     }
   }
+}
+
+CoverageMask::Area Painter::ClipOf(const DrawList::Batch& b, float height) const {
+  if (!b.clipped) return {0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+  return {static_cast<int>(std::lround(b.clip.x)), static_cast<int>(std::lround(height - b.clip.yMax())),
+          static_cast<int>(std::lround(b.clip.xMax())), static_cast<int>(std::lround(height - b.clip.y))};
+}
+
+void Painter::Cull(const DrawList& list, float height) {
+  mask_.Reset(list.screenWidth(), list.screenHeight());
+  keep_.assign(list.indices().size(), 1);
+  const std::vector<int>& idx = list.indices();
+  for (int bi = static_cast<int>(list.batches().size()) - 1; bi >= 0; --bi) {
+    const DrawList::Batch& b = list.batches()[bi];
+    const BatchSource& from = batchSources_[bi];
+    if (!from.drawn) continue;
+    const CoverageMask::Area clip = ClipOf(b, height);
+    // Quads (as DrawList::Quad adds them) and lone triangles, walked from the last drawn.
+    shapes_.clear();
+    const int end = b.firstIndex + b.indexCount;
+    for (int i = b.firstIndex; i + 2 < end;) {
+      Shape shape{i, 3, {}};
+      if (i + 5 < end && AsQuad(list, i, shape.quad)) shape.count = 6;
+      shapes_.push_back(shape);
+      i += shape.count;
+    }
+    for (auto shape = shapes_.rbegin(); shape != shapes_.rend(); ++shape) {
+      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+      for (int k = 0; k < shape->count; ++k) {
+        const SDL_FPoint p = vertices_[idx[shape->first + k]].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+      // Nothing of a shape with no area is drawn, nor of one all under later opaque pixels.
+      if (x0 == x1 || y0 == y1 || mask_.Hides(x0, y0, x1, y1, clip)) {
+        std::fill_n(keep_.begin() + shape->first, shape->count, 0);
+        ++culled_;
+        continue;
+      }
+      const QuadShape& quad = shape->quad;
+      if (shape->count != 6 || quad.corners[0].color.ToRGBA8() >> 24 != 255) continue;
+      // Opaque texels drawn with full alpha replace the pixel. The rim of a pixel round the
+      // part covers the renderer's rounding of corners and sample points.
+      const auto cover = [&](const Rect& box) {
+        QuadPart part;
+        if (!PartOf(quad, box, part)) return;
+        const Vec2 o = quad.corners[0].pos + quad.ex * part.fx[0] + quad.ey * part.fy[0];
+        const Vec2 ex = quad.ex * (part.fx[1] - part.fx[0]), ey = quad.ey * (part.fy[1] - part.fy[0]);
+        mask_.Cover({o.x, height - o.y}, {ex.x, -ex.y}, {ey.x, -ey.y}, 1.0f, clip);
+      };
+      if (from.solid) cover({quad.lo.x, quad.lo.y, quad.hi.x - quad.lo.x, quad.hi.y - quad.lo.y});
+      else if (from.opaque)
+        for (int k = 0; k < from.opaque->count; ++k) cover(from.opaque->boxes[k]);
+    }
+  }
+}
+
+SDL_Color Painter::TakeClearColor(const DrawList& list, float height) {
+  constexpr SDL_Color kBlack{0, 0, 0, 255};
+  const float w = static_cast<float>(list.screenWidth());
+  for (size_t bi = 0; bi < list.batches().size(); ++bi) {
+    const DrawList::Batch& b = list.batches()[bi];
+    const int end = b.firstIndex + b.indexCount;
+    const int first = static_cast<int>(std::find(keep_.begin() + b.firstIndex, keep_.begin() + end, 1) - keep_.begin());
+    if (!batchSources_[bi].drawn || first == end) continue;
+    // Everything before the first shape drawn is hidden; the shape may well be the camera's
+    // background over all the target, which a clear to its colour leaves the same.
+    QuadShape quad;
+    const CoverageMask::Area clip = ClipOf(b, height);
+    if (b.texture || first + 5 >= end || !AsQuad(list, first, quad) || quad.ex.y != 0 || quad.ey.x != 0) return kBlack;
+    const SDL_FPoint p = vertices_[list.indices()[first]].position;
+    const float x0 = std::min(p.x, p.x + quad.ex.x), x1 = std::max(p.x, p.x + quad.ex.x);
+    const float y0 = std::min(p.y, p.y - quad.ey.y), y1 = std::max(p.y, p.y - quad.ey.y);
+    const SDL_Color color = vertices_[list.indices()[first]].color;
+    if (color.a != 255 || x0 > 0 || y0 > 0 || x1 < w || y1 < height || clip.x0 > 0 || clip.y0 > 0 ||
+        clip.x1 < list.screenWidth() || clip.y1 < list.screenHeight())
+      return kBlack;
+    std::fill_n(keep_.begin() + first, 6, 0);
+    ++culled_;
+    return color;
+  }
+  return kBlack;
 }
 
 void Painter::Paint(const DrawList& list) {
   drawCalls_ = 0;
+  culled_ = 0;
   const float height = static_cast<float>(list.screenHeight());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // solid triangles blend by this
   vertices_.resize(list.vertices().size());
+  batchSources_.assign(list.batches().size(), BatchSource{});
 
   // Batches go out in their order; a run of them on one texture and clip is one call.
-  struct Run {
-    SDL_Texture* texture;
-    const DrawList::Batch* first;
-    int indexCount;
-  };
-  Run run{nullptr, nullptr, 0};
-  const auto flush = [&] {
-    if (!run.first) return;
-    const DrawList::Batch& b = *run.first;
-    if (b.clipped) {
-      const int x0 = static_cast<int>(std::lround(b.clip.x)), x1 = static_cast<int>(std::lround(b.clip.xMax()));
-      const int top = static_cast<int>(std::lround(height - b.clip.yMax()));
-      const int bottom = static_cast<int>(std::lround(height - b.clip.y));
-      if (x1 <= x0 || bottom <= top) return;
-      const SDL_Rect r{x0, top, x1 - x0, bottom - top};
-      SDL_RenderSetClipRect(renderer_, &r);
-    } else {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-    }
-    SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       list.indices().data() + b.firstIndex, run.indexCount);
-    ++drawCalls_;
-  };
-
-  for (const DrawList::Batch& b : list.batches()) {
+  runs_.clear();
+  for (size_t bi = 0; bi < list.batches().size(); ++bi) {
+    const DrawList::Batch& b = list.batches()[bi];
     const std::span<const Vertex> from(list.vertices().data() + b.firstVertex, static_cast<size_t>(b.vertexCount));
     Source source;
     if (b.texture && !SourceFor(*b.texture, InUnitSquare(from), source)) continue;
+    batchSources_[bi] = {true, b.texture == nullptr, source.opaque};
     // SDL counts rows from the top and texture rows from the top as well.
     for (int i = 0; i < b.vertexCount; ++i) {
       const Vertex& v = from[i];
@@ -219,17 +320,45 @@ void Painter::Paint(const DrawList& list) {
                      {source.u0 + v.uv.x * source.du, source.v0 + (1.0f - v.uv.y) * source.dv}};
     }
     if (source.visible) TrimQuads(list, b, source, height);
-    const bool joins = run.first && run.texture == source.texture && run.first->clipped == b.clipped &&
-                       (!b.clipped || run.first->clip == b.clip) &&
-                       run.first->firstIndex + run.indexCount == b.firstIndex;
-    if (joins) {
-      run.indexCount += b.indexCount;
-    } else {
-      flush();
-      run = {source.texture, &b, b.indexCount};
-    }
+    const DrawList::Batch* last = runs_.empty() ? nullptr : runs_.back().first;
+    const bool joins = last && runs_.back().texture == source.texture && last->clipped == b.clipped &&
+                       (!b.clipped || last->clip == b.clip) &&
+                       last->firstIndex + runs_.back().indexCount == b.firstIndex;
+    if (joins) runs_.back().indexCount += b.indexCount;
+    else runs_.push_back({source.texture, &b, b.indexCount});
   }
-  flush();
+
+  const bool culling = cullingOn_ && exactQuads_;
+  SDL_Color clear{0, 0, 0, 255};
+  if (culling) {
+    Cull(list, height);
+    clear = TakeClearColor(list, height);
+  }
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+  for (const Run& run : runs_) {
+    const DrawList::Batch& b = *run.first;
+    const int* indices = list.indices().data() + b.firstIndex;
+    int count = run.indexCount;
+    if (culling) {
+      kept_.clear();
+      for (int i = 0; i < count; ++i)
+        if (keep_[b.firstIndex + i]) kept_.push_back(indices[i]);
+      if (kept_.empty()) continue;
+      indices = kept_.data();
+      count = static_cast<int>(kept_.size());
+    }
+    const CoverageMask::Area clip = ClipOf(b, height);
+    if (b.clipped) {
+      if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) continue;
+      const SDL_Rect r{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+      SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices, count);
+    ++drawCalls_;
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -242,8 +371,6 @@ Bitmap Painter::PaintInMemory(const DrawList& list, bool atlas) {
     {
       Painter painter(renderer);
       painter.SetAtlas(atlas);
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-      SDL_RenderClear(renderer);
       painter.Paint(list);
       SDL_RenderFlush(renderer);
     }

@@ -217,8 +217,6 @@ void SdlBackend::Render() {
   impl_->RefreshScreenSize();
   impl_->list.Begin(Screen::width(), Screen::height());
   RenderQueue::BuildFrame(impl_->list);
-  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(impl_->renderer);
   impl_->painter->Paint(impl_->list);
   SDL_RenderPresent(impl_->renderer);
 }

@@ -97,7 +97,9 @@ WindowTarget::~WindowTarget() = default;
 
 const std::string& WindowTarget::rendererName() const { return impl_->name; }
 void WindowTarget::SetAtlas(bool on) { impl_->painter->SetAtlas(on); }
+void WindowTarget::SetCulling(bool on) { impl_->painter->SetCulling(on); }
 int WindowTarget::drawCalls() const { return impl_->painter->drawCalls(); }
+int WindowTarget::culled() const { return impl_->painter->culled(); }
 
 void WindowTarget::DrawFrame() {
   const int savedW = Screen::width(), savedH = Screen::height();
@@ -105,8 +107,6 @@ void WindowTarget::DrawFrame() {
   impl_->list.Begin(impl_->width, impl_->height);
   RenderQueue::BuildFrame(impl_->list);
   Screen::SetSize(savedW, savedH);
-  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(impl_->renderer);
   impl_->painter->Paint(impl_->list);
   // Reading a pixel back waits until the renderer has drawn everything before it (and the
   // driver has set up what the queued draws need).

@@ -22,11 +22,15 @@ class WindowTarget {
   const std::string& rendererName() const;
   // Packs small pictures into shared atlas pages (on by default, as in the window).
   void SetAtlas(bool on);
+  // Leaves out what later opaque pixels hide (on by default, as in the window).
+  void SetCulling(bool on);
   // Draws the scene as it stands (Screen reports this target's size meanwhile) and waits for
   // the renderer to finish it.
   void DrawFrame();
   // Geometry calls of the last frame.
   int drawCalls() const;
+  // Shapes of the last frame left out as hidden.
+  int culled() const;
   Bitmap ReadPixels() const;
 
  private:

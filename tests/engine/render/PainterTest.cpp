@@ -150,8 +150,9 @@ TEST_F(PainterTest, SpritesOfManyPicturesTakeOneCallPerPage) {
     const Bitmap own = target->ReadPixels();
     target->SetAtlas(true);
     target->DrawFrame();
-    // Background, outlines and overlays (white shapes are pictures too): all on one page.
-    EXPECT_EQ(target->drawCalls(), 2) << target->rendererName();
+    // Background, outlines and overlays (white shapes are pictures too): all on one page. Where
+    // hidden shapes are left out, the background over all the target is the clear instead.
+    EXPECT_EQ(target->drawCalls(), target->rendererName() == "software" ? 2 : 1) << target->rendererName();
     EXPECT_GT(ownCalls, 100) << target->rendererName();
     const Bitmap packed = target->ReadPixels();
     int differing = 0;
@@ -161,6 +162,70 @@ TEST_F(PainterTest, SpritesOfManyPicturesTakeOneCallPerPage) {
     if (target->rendererName() == "software") EXPECT_EQ(differing, 0);
     else EXPECT_LT(differing, w * h / 2000) << target->rendererName();
   }
+}
+
+// Leaving out what later opaque pixels hide changes no pixel: a dense crowd drawn in every way
+// a sprite can be, under opaque pictures, a see-through and a tinted one, labels, lines and a
+// second camera whose clipped background hides part of the first, on the renderer a window
+// gets, culled and not.
+TEST_F(PainterTest, LeavingOutHiddenShapesChangesNoPixel) {
+  constexpr int w = 320, h = 180;
+  Camera* main = MakeCamera(Color::FromHex("#203040"));
+  main->cullingMask = ~(1u << 5);
+  MakeCrowd(1500);
+  std::vector<uint32_t> px(40 * 30, kGreen);
+  for (int i = 0; i < 40 * 30; i += 37) px[i] = 0xFE00FF00u;  // opaque but for a few texels
+  auto panel = Texture::FromPixels(40, 30, px);
+  panel->pixelsPerUnit = 16;
+  auto solid = Texture::Solid(40, 30, kBlue);
+  solid->pixelsPerUnit = 16;
+  const struct {
+    std::shared_ptr<Texture> picture;
+    Vec3 at;
+    float turn, scale;
+    Color tint;
+    int layer = 0;
+  } panels[] = {{panel, {-4, 1}, 0, 1, Color::white},
+                {panel, {5, -2}, 25, 1, Color::white},
+                {panel, {0, -3}, 0, 1, Color(1, 1, 1, 0.6f)},    // see-through: hides nothing
+                {panel, {6, 3}, 70, 1, Color(0.4f, 0.8f, 1, 1)},  // tinted, still opaque
+                {solid, {14, 0}, 0, 16, Color::white, 5}};        // in the second camera only, across its edges
+  for (const auto& p : panels) {
+    SpriteRenderer* s = MakeSprite(p.picture, p.at, p.tint);
+    s->sortingOrder = 10;
+    s->transform().SetEulerAngles({0, 0, p.turn});
+    s->transform().SetLocalScale({p.scale, p.scale, 1});
+    s->gameObject().SetLayer(p.layer);
+  }
+  // On top in the first camera, where the last panel would hide it if its clip were forgotten.
+  MakeSprite(SolidPicture(kRed, 0.8f), {8, 1.5f})->sortingOrder = 11;
+  auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+  line->SetPositions(std::vector<Vec3>{{-8, -3}, {0, -1}, {8, -3}});
+  line->SetWidth(0.5f);
+  auto* label = GameObject::Create("Label")->AddComponent<TextMesh>();
+  label->SetText("<color=yellow>武林</color>123");
+  label->characterSize = 1.2f;
+  label->outlineColor = Color::black;
+  Camera* mini = MakeCamera(Color::black, {0, 0, -10}, 10);
+  mini->gameObject().SetTag("Untagged");
+  mini->viewport = {0.6f, 0.55f, 0.3f, 0.3f};
+  mini->depth = 1;
+
+  std::string error;
+  auto target = WindowTarget::Create(w, h, "", error);
+  ASSERT_TRUE(target) << error;
+  target->SetCulling(false);
+  target->DrawFrame();
+  EXPECT_EQ(target->culled(), 0);
+  const Bitmap all = target->ReadPixels();
+  target->SetCulling(true);
+  target->DrawFrame();
+  const Bitmap culled = target->ReadPixels();
+  // Under the panels and the second camera's background a good part of the crowd is hidden.
+  EXPECT_GT(target->culled(), 150) << target->rendererName();
+  int differing = 0;
+  for (size_t i = 0; i < all.pixels.size(); ++i) differing += culled.pixels[i] != all.pixels[i];
+  EXPECT_EQ(differing, 0) << target->rendererName();
 }
 
 // A picture whose pixels change is sent to its page again.

@@ -233,22 +233,26 @@ TEST_F(RenderQueueTest, ASteadyFrameAllocatesNothing) {
   EXPECT_GT(list.batches().size(), 0u);
 }
 
-// The same through the window's painter on SDL's software renderer (SDL's own buffers come from
-// malloc and are not counted; the painter's are).
+// The same through the window's painter on SDL's software renderer and on the one a window
+// gets, which also leaves hidden shapes out (SDL's and the driver's own buffers come from malloc
+// and are not counted; the painter's are).
 TEST_F(RenderQueueTest, ASteadyWindowFrameAllocatesNothingOfOurs) {
-  SteadyFrame scene;
-  std::string error;
-  auto target = WindowTarget::Create(kW, kH, "software", error);
-  ASSERT_TRUE(target) << error;
-  for (int frame = 0; frame < 60; ++frame) {
-    scene.Advance(frame);
-    target->DrawFrame();
-  }
-  for (int frame = 0; frame < 5; ++frame) {
-    scene.Advance(frame);
-    AllocationCounter counter;
-    target->DrawFrame();
-    EXPECT_EQ(counter.allocations(), 0u) << "frame " << frame;
+  for (const char* driver : {"software", ""}) {
+    Restart();
+    SteadyFrame scene;
+    std::string error;
+    auto target = WindowTarget::Create(kW, kH, driver, error);
+    ASSERT_TRUE(target) << error;
+    for (int frame = 0; frame < 60; ++frame) {
+      scene.Advance(frame);
+      target->DrawFrame();
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+      scene.Advance(frame);
+      AllocationCounter counter;
+      target->DrawFrame();
+      EXPECT_EQ(counter.allocations(), 0u) << target->rendererName() << " frame " << frame;
+    }
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/Random.h"
 
 namespace wl::test {
@@ -98,6 +101,54 @@ TEST(TextureAtlasTest, TheVisibleBoxHoldsTheInkAndATexelOfMargin) {
   EXPECT_FLOAT_EQ(box.y, 1 - 6 / 8.0f);       // row 5 its bottom
   picture.pixels[0] = picture.pixels[79] = 0xFF000000u;  // ink in two corners: all of it
   EXPECT_EQ(TextureAtlas::VisibleUv(picture), (Rect{0, 0, 1, 1}));
+}
+
+// Small pictures of blobs with holes and a nearly opaque texel or two: a filtered sample inside
+// any opaque box reads alpha-255 texels only, and the first box is the largest there is.
+TEST(TextureAtlasTest, OpaqueBoxesHoldOnlyOpaqueTexelsAndTheFirstIsTheLargest) {
+  Rng rng(11);
+  for (int round = 0; round < 60; ++round) {
+    const int w = rng.Range(1, 13), h = rng.Range(1, 13);
+    Bitmap picture{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
+    const float cx = rng.Range(0.0f, static_cast<float>(w)), cy = rng.Range(0.0f, static_cast<float>(h));
+    const float r = rng.Range(1.0f, 8.0f);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool inside = std::hypot(x + 0.5f - cx, y + 0.5f - cy) < r && rng.Range(0, 12) != 0;
+        const uint32_t alpha = !inside ? 0 : rng.Range(0, 15) == 0 ? 254 : 255;
+        picture.pixels[static_cast<size_t>(y) * w + x] = alpha << 24 | 0x336699u;
+      }
+    const auto opaque = [&](int x, int y) { return picture.pixels[static_cast<size_t>(y) * w + x] >> 24 == 255; };
+    int largest = 0;  // every box of opaque texels at least two wide and high
+    for (int y0 = 0; y0 < h; ++y0)
+      for (int x0 = 0; x0 < w; ++x0)
+        for (int y1 = y0 + 2; y1 <= h; ++y1)
+          for (int x1 = x0 + 2; x1 <= w; ++x1) {
+            bool all = true;
+            for (int y = y0; y < y1 && all; ++y)
+              for (int x = x0; x < x1 && all; ++x) all = opaque(x, y);
+            if (all) largest = std::max(largest, (x1 - x0) * (y1 - y0));
+          }
+    const TextureAtlas::OpaqueParts parts = TextureAtlas::OpaqueUv(picture);
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_EQ(parts.count > 0, largest > 0);
+    for (int k = 0; k < parts.count; ++k) {
+      const Rect& box = parts.boxes[k];
+      ASSERT_GT(box.w, 0);
+      ASSERT_GT(box.h, 0);
+      // Texels a sample at texel coordinate t mixes: floor(t - 0.5) and the next one.
+      // (A thousandth of a texel in from the edges, for the rounding of the box itself.)
+      const auto first = [](float t) { return static_cast<int>(std::floor(t - 0.5f + 1e-3f)); };
+      const auto last = [](float t) { return static_cast<int>(std::floor(t - 0.5f - 1e-3f)) + 1; };
+      const int x0 = first(box.x * w), x1 = last(box.xMax() * w);
+      const int y0 = first((1 - box.yMax()) * h), y1 = last((1 - box.y) * h);
+      for (int y = std::max(y0, 0); y <= std::min(y1, h - 1); ++y)
+        for (int x = std::max(x0, 0); x <= std::min(x1, w - 1); ++x) EXPECT_TRUE(opaque(x, y)) << x << "," << y;
+      if (k == 0) {
+        EXPECT_EQ(std::lround((box.w * w + 1) * (box.h * h + 1)), largest);
+      }
+    }
+  }
 }
 
 }  // namespace
