@@ -9,7 +9,8 @@
 //   view:6  spread:3  the stage camera over a crowd three views wide, a ninth of it in view
 //                     and the rest culled
 // atlas:0 gives every picture a texture of its own and draws all of it, the way the painter drew
-// before it packed pictures and cut quads down to what shows.
+// before it packed pictures and cut quads down to what shows. culled: shapes the painter left
+// out as hidden under later opaque pixels.
 #include <benchmark/benchmark.h>
 
 #include <string>

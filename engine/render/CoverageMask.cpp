@@ -21,38 +21,39 @@ uint64_t WordBits(int word, int x0, int x1) {
 void CoverageMask::Reset(int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  words_ = (width_ + 63) / 64;
-  bits_.assign(static_cast<size_t>(words_) * height_, 0);
+  tilesWide_ = (width_ + kTile - 1) / kTile;
+  tilesHigh_ = (height_ + kTile - 1) / kTile;
+  words_ = (tilesWide_ + 63) / 64;
+  bits_.assign(static_cast<size_t>(words_) * tilesHigh_, 0);
 }
 
 CoverageMask::Area CoverageMask::Within(const Area& clip) const {
   return {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, width_), std::min(clip.y1, height_)};
 }
 
-bool CoverageMask::RowCovered(int y, int x0, int x1) const {
-  const uint64_t* row = bits_.data() + static_cast<size_t>(y) * words_;
-  for (int w = x0 / 64; w <= (x1 - 1) / 64; ++w) {
-    const uint64_t want = WordBits(w, x0, x1);
+bool CoverageMask::RowCovered(int ty, int tx0, int tx1) const {
+  const uint64_t* row = bits_.data() + static_cast<size_t>(ty) * words_;
+  for (int w = tx0 / 64; w <= (tx1 - 1) / 64; ++w) {
+    const uint64_t want = WordBits(w, tx0, tx1);
     if ((row[w] & want) != want) return false;
   }
   return true;
 }
 
-void CoverageMask::CoverRow(int y, int x0, int x1) {
-  uint64_t* row = bits_.data() + static_cast<size_t>(y) * words_;
-  for (int w = x0 / 64; w <= (x1 - 1) / 64; ++w) row[w] |= WordBits(w, x0, x1);
+void CoverageMask::CoverRow(int ty, int tx0, int tx1) {
+  uint64_t* row = bits_.data() + static_cast<size_t>(ty) * words_;
+  for (int w = tx0 / 64; w <= (tx1 - 1) / 64; ++w) row[w] |= WordBits(w, tx0, tx1);
 }
 
 bool CoverageMask::Hides(float x0, float y0, float x1, float y1, const Area& clip) const {
   if (!(x0 <= x1 && y0 <= y1)) return false;  // not a box (NaN among them): draw it
   const Area c = Within(clip);
   if (c.x0 >= c.x1 || c.y0 >= c.y1) return true;  // nothing of it can show
-  const int ax0 = std::max(c.x0, ToPixel(std::floor(x0) - 1, c.x0, c.x1));
-  const int ax1 = std::min(c.x1, ToPixel(std::ceil(x1) + 1, c.x0, c.x1));
-  const int ay0 = std::max(c.y0, ToPixel(std::floor(y0) - 1, c.y0, c.y1));
-  const int ay1 = std::min(c.y1, ToPixel(std::ceil(y1) + 1, c.y0, c.y1));
-  for (int y = ay0; y < ay1 && ax0 < ax1; ++y)
-    if (!RowCovered(y, ax0, ax1)) return false;
+  const int ax0 = ToPixel(std::floor(x0) - 1, c.x0, c.x1), ax1 = ToPixel(std::ceil(x1) + 1, c.x0, c.x1);
+  const int ay0 = ToPixel(std::floor(y0) - 1, c.y0, c.y1), ay1 = ToPixel(std::ceil(y1) + 1, c.y0, c.y1);
+  if (ax0 >= ax1 || ay0 >= ay1) return true;
+  for (int ty = ay0 / kTile; ty <= (ay1 - 1) / kTile; ++ty)
+    if (!RowCovered(ty, ax0 / kTile, (ax1 - 1) / kTile + 1)) return false;
   return true;
 }
 
@@ -68,14 +69,24 @@ void CoverageMask::Cover(Vec2 corner, Vec2 ex, Vec2 ey, float margin, const Area
   for (const Vec2& q : p) top = std::min(top, q.y), bottom = std::max(bottom, q.y);
   const Area c = Within(clip);
   if (c.x0 >= c.x1 || c.y0 >= c.y1) return;
+  // Pixel rows whose centres are inside, then the tile rows all of whose pixels are (the last
+  // tiles of the target may be cut short by its edge).
   const int y0 = ToPixel(std::ceil(top - 0.5f), c.y0, c.y1), y1 = ToPixel(std::floor(bottom - 0.5f) + 1, c.y0, c.y1);
+  const int ty0 = (y0 + kTile - 1) / kTile, ty1 = y1 == height_ ? tilesHigh_ : y1 / kTile;
+  const auto tiles = [&](int x0, int x1, int& tx0, int& tx1) {
+    tx0 = (x0 + kTile - 1) / kTile;
+    tx1 = x1 == width_ ? tilesWide_ : x1 / kTile;
+  };
   if (a.y == 0 && b.x == 0) {  // lined up with the pixels (as most sprites are): one span for every row
     const float left = std::min(p[0].x, p[1].x), right = std::max(p[0].x, p[1].x);
     const int x0 = ToPixel(std::ceil(left - 0.5f), c.x0, c.x1), x1 = ToPixel(std::floor(right - 0.5f) + 1, c.x0, c.x1);
-    for (int y = y0; y < y1 && x0 < x1; ++y) CoverRow(y, x0, x1);
+    int tx0, tx1;
+    tiles(x0, x1, tx0, tx1);
+    for (int ty = ty0; ty < ty1 && tx0 < tx1; ++ty) CoverRow(ty, tx0, tx1);
     return;
   }
-  // Otherwise each row's span runs between where its centre line crosses the sides.
+  // Otherwise a row's span runs between where its centre line crosses the sides; in a convex
+  // shape a tile row's pixel rows all hold what the first and last of them share.
   struct Side {
     float yLow, yHigh, x, dxdy;  // x where the side is at yLow
   };
@@ -88,7 +99,7 @@ void CoverageMask::Cover(Vec2 corner, Vec2 ex, Vec2 ey, float margin, const Area
     const Vec2& high = e0.y < e1.y ? e1 : e0;
     sides[count++] = {low.y, high.y, low.x, (high.x - low.x) / (high.y - low.y)};
   }
-  for (int y = y0; y < y1; ++y) {
+  const auto span = [&](int y, int& x0, int& x1) {
     const float cy = static_cast<float>(y) + 0.5f;
     float left = 1e30f, right = -1e30f;
     for (int k = 0; k < count; ++k) {
@@ -97,8 +108,15 @@ void CoverageMask::Cover(Vec2 corner, Vec2 ex, Vec2 ey, float margin, const Area
       const float x = side.x + (cy - side.yLow) * side.dxdy;
       left = std::min(left, x), right = std::max(right, x);
     }
-    const int x0 = ToPixel(std::ceil(left - 0.5f), c.x0, c.x1), x1 = ToPixel(std::floor(right - 0.5f) + 1, c.x0, c.x1);
-    if (x0 < x1) CoverRow(y, x0, x1);
+    x0 = ToPixel(std::ceil(left - 0.5f), c.x0, c.x1);
+    x1 = ToPixel(std::floor(right - 0.5f) + 1, c.x0, c.x1);
+  };
+  for (int ty = ty0; ty < ty1; ++ty) {
+    int a0, a1, b0, b1, tx0, tx1;
+    span(ty * kTile, a0, a1);
+    span(std::min(ty * kTile + kTile, height_) - 1, b0, b1);
+    tiles(std::max(a0, b0), std::min(a1, b1), tx0, tx1);
+    if (tx0 < tx1) CoverRow(ty, tx0, tx1);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// One bit per target pixel (rows from the top): set where something fully opaque, drawn later
-// in the frame, overwrites the pixel whatever lay under it. Walking a frame from its last shape
-// to its first, a shape all of whose pixels are set can be left out without changing a pixel.
+// Which pixels of the target something fully opaque, drawn later in the frame, overwrites
+// whatever lay under them, in tiles of 8 x 8 pixels (rows from the top): a tile counts once one
+// shape covers all of it. Walking a frame from its last shape to its first, a shape all of whose
+// tiles are covered can be left out without changing a pixel.
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace wl {
 
 class CoverageMask {
  public:
+  static constexpr int kTile = 8;
+
   // Pixels in x0..x1, y0..y1 (exclusive ends).
   struct Area {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -18,22 +21,25 @@ class CoverageMask {
 
   // Every pixel uncovered, for a width x height target.
   void Reset(int width, int height);
-  Area screen() const { return {0, 0, width_, height_}; }
 
   // True when every pixel inside `clip` that a shape within the box x0..x1, y0..y1 could
   // reach (a pixel of slack round it for rounding) is covered.
   bool Hides(float x0, float y0, float x1, float y1, const Area& clip) const;
-  bool Covered(int x, int y) const { return bits_[static_cast<size_t>(y) * words_ + x / 64] >> (x % 64) & 1; }
-  // Covers the pixels inside `clip` whose centres lie at least `margin` pixels inside the
-  // parallelogram corner + ex * s + ey * t (s, t in 0..1).
+  // Covers the tiles inside `clip` all of whose pixel centres lie at least `margin` pixels
+  // inside the parallelogram corner + ex * s + ey * t (s, t in 0..1).
   void Cover(Vec2 corner, Vec2 ex, Vec2 ey, float margin, const Area& clip);
+  bool Covered(int x, int y) const {
+    const int tx = x / kTile;
+    return bits_[static_cast<size_t>(y / kTile) * words_ + tx / 64] >> (tx % 64) & 1;
+  }
 
  private:
   Area Within(const Area& clip) const;  // the part of clip on the target
-  bool RowCovered(int y, int x0, int x1) const;  // x1 exclusive, x0 < x1
-  void CoverRow(int y, int x0, int x1);
+  bool RowCovered(int ty, int tx0, int tx1) const;  // tiles tx0..tx1 (exclusive), tx0 < tx1
+  void CoverRow(int ty, int tx0, int tx1);
 
-  int width_ = 0, height_ = 0, words_ = 0;  // words_: 64-pixel words per row
+  int width_ = 0, height_ = 0;
+  int tilesWide_ = 0, tilesHigh_ = 0, words_ = 0;  // words_: 64-tile words per tile row
   std::vector<uint64_t> bits_;
 };
 

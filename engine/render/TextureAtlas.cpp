@@ -10,15 +10,14 @@ struct TexelBox {
   int Area() const { return (x1 - x0) * (y1 - y0); }
 };
 
-// The largest box of alpha-255 texels, two or more wide and high, within `within`: row by row, the run of opaque texels
-// above each column is a histogram whose largest rectangle a stack finds.
-TexelBox LargestOpaque(const Bitmap& picture, const TexelBox& within) {
-  const int n = within.x1 - within.x0;
+// The largest box of alpha-255 texels two or more wide and high: row by row, the run of opaque
+// texels above each column is a histogram whose largest rectangle a stack finds.
+TexelBox LargestOpaque(const Bitmap& picture) {
+  const int n = picture.width;
   TexelBox best;
-  if (n <= 0 || within.y1 <= within.y0) return best;
-  std::vector<int> heights(static_cast<size_t>(n), 0), stack;
-  for (int y = within.y0; y < within.y1; ++y) {
-    const uint32_t* row = picture.pixels.data() + static_cast<size_t>(y) * picture.width + within.x0;
+  std::vector<int> heights(static_cast<size_t>(std::max(n, 0)), 0), stack;
+  for (int y = 0; y < picture.height; ++y) {
+    const uint32_t* row = picture.pixels.data() + static_cast<size_t>(y) * n;
     for (int x = 0; x < n; ++x) heights[x] = (row[x] >> 24) == 255 ? heights[x] + 1 : 0;
     stack.clear();
     for (int i = 0; i <= n; ++i) {
@@ -27,8 +26,7 @@ TexelBox LargestOpaque(const Bitmap& picture, const TexelBox& within) {
         const int height = heights[stack.back()];
         stack.pop_back();
         const int left = stack.empty() ? 0 : stack.back() + 1;
-        if (height >= 2 && i - left >= 2 && height * (i - left) > best.Area())
-          best = {within.x0 + left, y + 1 - height, within.x0 + i, y + 1};
+        if (height >= 2 && i - left >= 2 && height * (i - left) > best.Area()) best = {left, y + 1 - height, i, y + 1};
       }
       stack.push_back(i);
     }
@@ -118,24 +116,15 @@ Rect TextureAtlas::VisibleUv(const Bitmap& picture) {
   return {left / w, 1 - bottom / h, (right - left) / w, (bottom - top) / h};  // rows count from the top
 }
 
-TextureAtlas::OpaqueParts TextureAtlas::OpaqueUv(const Bitmap& picture) {
-  OpaqueParts out;
-  const int w = picture.width, h = picture.height;
-  const TexelBox first = LargestOpaque(picture, {0, 0, w, h});
-  if (first.Area() == 0) return out;
-  const TexelBox strips[4] = {{0, 0, w, first.y0}, {0, first.y1, w, h}, {0, 0, first.x0, h}, {first.x1, 0, w, h}};
-  std::array<TexelBox, 5> boxes{first};
-  for (int k = 0; k < 4; ++k) boxes[k + 1] = LargestOpaque(picture, strips[k]);
-  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-  for (const TexelBox& b : boxes) {
-    // A filtered sample mixes the texels either side of it: half a texel in from the box's
-    // edge, both are in it (so a box under two texels wide has no such inside).
-    if (b.Area() == 0) continue;
-    const float left = (static_cast<float>(b.x0) + 0.5f) / fw, right = (static_cast<float>(b.x1) - 0.5f) / fw;
-    const float bottom = 1 - (static_cast<float>(b.y1) - 0.5f) / fh, top = 1 - (static_cast<float>(b.y0) + 0.5f) / fh;
-    out.boxes[out.count++] = {left, bottom, right - left, top - bottom};
-  }
-  return out;
+Rect TextureAtlas::OpaqueUv(const Bitmap& picture) {
+  const TexelBox b = LargestOpaque(picture);
+  if (b.Area() == 0) return {};
+  // A filtered sample mixes the texels either side of it: half a texel in from the box's edge,
+  // both are in it (so a box under two texels wide has no such inside).
+  const float w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
+  const float left = (static_cast<float>(b.x0) + 0.5f) / w, right = (static_cast<float>(b.x1) - 0.5f) / w;
+  const float bottom = 1 - (static_cast<float>(b.y1) - 0.5f) / h, top = 1 - (static_cast<float>(b.y0) + 0.5f) / h;
+  return {left, bottom, right - left, top - bottom};
 }
 
 }  // namespace wl

@@ -2,7 +2,6 @@
 // Packs small pictures into a few large pages, so a renderer can draw many different pictures
 // with one texture bound. Only the layout lives here; the renderer uploads each picture, its
 // edge texels repeated into a gutter round it (see Extrude), at the place it is given.
-#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -43,14 +42,10 @@ class TextureAtlas {
   // reaches only fully transparent texels: drawing less than the whole picture, down to this
   // box, leaves the same pixels. Empty (w, h 0) when nothing of the picture shows.
   static Rect VisibleUv(const Bitmap& picture);
-  // Boxes in uv (as VisibleUv) where a sample, filtered or not, reads fully opaque texels only:
-  // the largest such box, then the largest in each strip above, below, left and right of it.
-  // A picture drawn there untinted in alpha hides whatever was drawn before it.
-  struct OpaqueParts {
-    std::array<Rect, 5> boxes;
-    int count = 0;
-  };
-  static OpaqueParts OpaqueUv(const Bitmap& picture);
+  // The largest box in uv (as VisibleUv) where a sample, filtered or not, reads fully opaque
+  // texels only: drawn there untinted in alpha, the picture hides whatever was drawn before it.
+  // Empty (w, h 0) when there is none.
+  static Rect OpaqueUv(const Bitmap& picture);
 
  private:
   struct Shelf {

@@ -260,8 +260,7 @@ void Painter::Cull(const DrawList& list, float height) {
         mask_.Cover({o.x, height - o.y}, {ex.x, -ex.y}, {ey.x, -ey.y}, 1.0f, clip);
       };
       if (from.solid) cover({quad.lo.x, quad.lo.y, quad.hi.x - quad.lo.x, quad.hi.y - quad.lo.y});
-      else if (from.opaque)
-        for (int k = 0; k < from.opaque->count; ++k) cover(from.opaque->boxes[k]);
+      else if (from.opaque) cover(*from.opaque);
     }
   }
 }

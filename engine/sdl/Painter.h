@@ -50,20 +50,20 @@ class Painter {
   struct Copy {
     SDL_Texture* texture;
     uint64_t version;
-    TextureAtlas::OpaqueParts opaque;
+    Rect opaque;  // see TextureAtlas::OpaqueUv
   };
   // Where a batch's picture is drawn from, and how its uv maps there.
   struct Source {
     SDL_Texture* texture = nullptr;
     float u0 = 0, v0 = 0, du = 1, dv = 1;  // SDL uv = (u0 + u * du, v0 + (1 - v) * dv)
     const Rect* visible = nullptr;          // packed pictures: the part that shows
-    const TextureAtlas::OpaqueParts* opaque = nullptr;
+    const Rect* opaque = nullptr;
   };
   // What the culling needs of a batch: whether it is drawn and what of it is opaque.
   struct BatchSource {
     bool drawn = false;
     bool solid = false;  // no picture: only its colour's alpha counts
-    const TextureAtlas::OpaqueParts* opaque = nullptr;
+    const Rect* opaque = nullptr;
   };
   struct Run {
     SDL_Texture* texture;
@@ -101,7 +101,7 @@ class Painter {
     uint64_t version;  // of the pixels on the page
     int width, height;
     Rect visible;  // see TextureAtlas::VisibleUv
-    TextureAtlas::OpaqueParts opaque;
+    Rect opaque;  // see TextureAtlas::OpaqueUv
   };
   std::unordered_map<uint64_t, Packed> atlasPictures_;
   std::vector<uint32_t> extruded_;

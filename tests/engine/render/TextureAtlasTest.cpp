@@ -104,8 +104,8 @@ TEST(TextureAtlasTest, TheVisibleBoxHoldsTheInkAndATexelOfMargin) {
 }
 
 // Small pictures of blobs with holes and a nearly opaque texel or two: a filtered sample inside
-// any opaque box reads alpha-255 texels only, and the first box is the largest there is.
-TEST(TextureAtlasTest, OpaqueBoxesHoldOnlyOpaqueTexelsAndTheFirstIsTheLargest) {
+// the opaque box reads alpha-255 texels only, and the box is the largest there is.
+TEST(TextureAtlasTest, TheOpaqueBoxHoldsOnlyOpaqueTexelsAndIsTheLargest) {
   Rng rng(11);
   for (int round = 0; round < 60; ++round) {
     const int w = rng.Range(1, 13), h = rng.Range(1, 13);
@@ -119,7 +119,7 @@ TEST(TextureAtlasTest, OpaqueBoxesHoldOnlyOpaqueTexelsAndTheFirstIsTheLargest) {
         picture.pixels[static_cast<size_t>(y) * w + x] = alpha << 24 | 0x336699u;
       }
     const auto opaque = [&](int x, int y) { return picture.pixels[static_cast<size_t>(y) * w + x] >> 24 == 255; };
-    int largest = 0;  // every box of opaque texels at least two wide and high
+    int largest = 0;  // of every box of opaque texels at least two wide and high
     for (int y0 = 0; y0 < h; ++y0)
       for (int x0 = 0; x0 < w; ++x0)
         for (int y1 = y0 + 2; y1 <= h; ++y1)
@@ -129,25 +129,22 @@ TEST(TextureAtlasTest, OpaqueBoxesHoldOnlyOpaqueTexelsAndTheFirstIsTheLargest) {
               for (int x = x0; x < x1 && all; ++x) all = opaque(x, y);
             if (all) largest = std::max(largest, (x1 - x0) * (y1 - y0));
           }
-    const TextureAtlas::OpaqueParts parts = TextureAtlas::OpaqueUv(picture);
+    const Rect box = TextureAtlas::OpaqueUv(picture);
     SCOPED_TRACE("round " + std::to_string(round));
-    ASSERT_EQ(parts.count > 0, largest > 0);
-    for (int k = 0; k < parts.count; ++k) {
-      const Rect& box = parts.boxes[k];
-      ASSERT_GT(box.w, 0);
-      ASSERT_GT(box.h, 0);
-      // Texels a sample at texel coordinate t mixes: floor(t - 0.5) and the next one.
-      // (A thousandth of a texel in from the edges, for the rounding of the box itself.)
-      const auto first = [](float t) { return static_cast<int>(std::floor(t - 0.5f + 1e-3f)); };
-      const auto last = [](float t) { return static_cast<int>(std::floor(t - 0.5f - 1e-3f)) + 1; };
-      const int x0 = first(box.x * w), x1 = last(box.xMax() * w);
-      const int y0 = first((1 - box.yMax()) * h), y1 = last((1 - box.y) * h);
-      for (int y = std::max(y0, 0); y <= std::min(y1, h - 1); ++y)
-        for (int x = std::max(x0, 0); x <= std::min(x1, w - 1); ++x) EXPECT_TRUE(opaque(x, y)) << x << "," << y;
-      if (k == 0) {
-        EXPECT_EQ(std::lround((box.w * w + 1) * (box.h * h + 1)), largest);
-      }
+    if (largest == 0) {
+      EXPECT_EQ(box, Rect{});
+      continue;
     }
+    ASSERT_GT(box.w, 0);
+    ASSERT_GT(box.h, 0);
+    EXPECT_EQ(std::lround((box.w * w + 1) * (box.h * h + 1)), largest);
+    // Texels a sample at texel coordinate t mixes: floor(t - 0.5) and the next one (a thousandth
+    // of a texel in from the edges, for the rounding of the box itself).
+    const auto first = [](float t) { return static_cast<int>(std::floor(t - 0.5f + 1e-3f)); };
+    const auto last = [](float t) { return static_cast<int>(std::floor(t - 0.5f - 1e-3f)) + 1; };
+    for (int y = std::max(first((1 - box.yMax()) * h), 0); y <= std::min(last((1 - box.y) * h), h - 1); ++y)
+      for (int x = std::max(first(box.x * w), 0); x <= std::min(last(box.xMax() * w), w - 1); ++x)
+        EXPECT_TRUE(opaque(x, y)) << x << "," << y;
   }
 }
 
