@@ -1,7 +1,11 @@
 #include "enemies/RVO/ObstacleGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace RVO {
 
@@ -9,10 +13,19 @@ namespace {
 constexpr int kMaxCellsPerSide = 256;
 // Leaves room for rounding where a point is tested against a cell corner instead of itself.
 constexpr float kSlack = 1e-3f;
+
+std::uint64_t keyAt(const ObstacleNeighbor* list, std::size_t i) {
+  std::uint64_t key;
+  std::memcpy(&key, list + i, sizeof key);
+  return key;
+}
+void setKey(ObstacleNeighbor* list, std::size_t i, std::uint64_t key) { std::memcpy(list + i, &key, sizeof key); }
+static_assert(sizeof(ObstacleNeighbor) == sizeof(std::uint64_t));
 }  // namespace
 
 void ObstacleGrid::clear() {
-  edges_.clear();
+  for (auto* v : {&fromX_, &fromY_, &toX_, &toY_}) v->clear();
+  obstacle_.clear();
   starts_.clear();
   columns_ = rows_ = 0;
   rangeSq_ = -1.0f;
@@ -43,6 +56,12 @@ void ObstacleGrid::cover(std::span<const int> edges, std::span<const Obstacle> o
 
   const float halfDiagonal = cell_ * 0.7071068f;
   const float reach = range + halfDiagonal + kSlack;
+  struct Edge {
+    Vector2 from;
+    Vector2 to;
+    int obstacle;
+  };
+  std::vector<Edge> near;
   starts_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
   for (int row = 0; row < rows_; ++row) {
     for (int column = 0; column < columns_; ++column) {
@@ -50,6 +69,7 @@ void ObstacleGrid::cover(std::span<const int> edges, std::span<const Obstacle> o
       const Vector2 corners[4] = {corner, corner + Vector2(cell_, 0), corner + Vector2(0, cell_),
                                   corner + Vector2(cell_, cell_)};
       const Vector2 centre = corner + Vector2(cell_ / 2, cell_ / 2);
+      near.clear();
       for (int e : edges) {
         const Vector2 from = obstacles[e].point_;
         const Vector2 to = obstacles[obstacles[e].next_].point_;
@@ -58,15 +78,23 @@ void ObstacleGrid::cover(std::span<const int> edges, std::span<const Obstacle> o
         bool inside = true;
         for (Vector2 c : corners) inside = inside && leftOf(from, to, c) > kSlack;
         if (inside) continue;
-        edges_.push_back({from, to, e});
+        near.push_back({from, to, e});
       }
       // Nearest to the cell's centre first: an agent anywhere in the cell then sorts its edges
       // with few moves.
-      const auto cellBegin = edges_.begin() + starts_[static_cast<std::size_t>(row) * columns_ + column];
-      std::stable_sort(cellBegin, edges_.end(), [&](const Edge& a, const Edge& b) {
+      std::stable_sort(near.begin(), near.end(), [&](const Edge& a, const Edge& b) {
         return distSqPointLineSegment(a.from, a.to, centre) < distSqPointLineSegment(b.from, b.to, centre);
       });
-      starts_[static_cast<std::size_t>(row) * columns_ + column + 1] = static_cast<int>(edges_.size());
+      // A padding edge from the origin to itself has every point on its line, none outside it.
+      while (near.size() % kBlock != 0) near.push_back({Vector2(), Vector2(), -1});
+      for (const Edge& edge : near) {
+        fromX_.push_back(edge.from.x);
+        fromY_.push_back(edge.from.y);
+        toX_.push_back(edge.to.x);
+        toY_.push_back(edge.to.y);
+        obstacle_.push_back(edge.obstacle);
+      }
+      starts_[static_cast<std::size_t>(row) * columns_ + column + 1] = static_cast<int>(obstacle_.size());
     }
   }
 }
@@ -82,32 +110,64 @@ bool ObstacleGrid::queryNeighbors(Vector2 position, float rangeSq, std::vector<O
   const std::size_t c = static_cast<std::size_t>(row) * columns_ + static_cast<std::size_t>(column);
   const int begin = starts_[c];
   const int count = starts_[c + 1] - begin;
-  // Every edge of the cell is written and only those facing the agent within range are kept, so
-  // the loop does not branch on them.
   const std::size_t base = out.size();
   out.resize(base + static_cast<std::size_t>(count));
   ObstacleNeighbor* const list = out.data();
-  std::size_t n = base;
-  for (int at = begin; at < begin + count; ++at) {
-    const Edge& edge = edges_[at];
+
+  // Every edge of the cell, without a branch so that it runs a block of edges at a time: the
+  // distance as distSqPointLineSegment works it out, all three of its cases computed and one
+  // picked, or infinity for an edge the agent is inside of or out of range of.
+  const float* const fromX = fromX_.data() + begin;
+  const float* const fromY = fromY_.data() + begin;
+  const float* const toX = toX_.data() + begin;
+  const float* const toY = toY_.data() + begin;
+  const int* const obstacle = obstacle_.data() + begin;
+  ObstacleNeighbor* const found = list + base;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (int k = 0; k < count; ++k) {
+    const float ax = fromX[k];
+    const float ay = fromY[k];
+    const float dx = toX[k] - ax;
+    const float dy = toY[k] - ay;
+    const float cax = position.x - ax;
+    const float cay = position.y - ay;
+    const float cbx = position.x - toX[k];
+    const float cby = position.y - toY[k];
+    const float r = (cax * dx + cay * dy) / (dx * dx + dy * dy);
+    const float qx = position.x - (ax + r * dx);
+    const float qy = position.y - (ay + r * dy);
+    const float distSq = r < 0.0f ? cax * cax + cay * cay : r > 1.0f ? cbx * cbx + cby * cby : qx * qx + qy * qy;
     // Polygons run counter-clockwise, so only an agent right of an edge is outside it.
-    const bool outside = leftOf(edge.from, edge.to, position) < 0.0f;
-    const float distSq = distSqPointLineSegment(edge.from, edge.to, position);
-    list[n] = {distSq, edge.obstacle};
-    n += static_cast<std::size_t>(outside & (distSq < rangeSq));
+    const bool outside = (ax - position.x) * dy - (ay - position.y) * dx < 0.0f;
+    found[k].distSq = outside & (distSq < rangeSq) ? distSq : kInfinity;
   }
-  // Nearest first; at equal distance an entry from before this query stays ahead, and this
-  // query's edges go in edge order, as the cell lists were before they were sorted.
-  for (std::size_t i = base; i < n; ++i) {
-    const ObstacleNeighbor found = list[i];
+  // The edges in range, nearest first and equally near ones in edge order, as one sort key each:
+  // a distance is never negative, so its bits order as the distance does. The keys are moved as
+  // whole 8-byte words, which the processor passes from store to load without a stall.
+  std::size_t n = base;
+  for (int k = 0; k < count; ++k) {
+    const float distSq = found[k].distSq;
+    setKey(list, n, (std::uint64_t{std::bit_cast<std::uint32_t>(distSq)} << 32) | static_cast<std::uint32_t>(obstacle[k]));
+    n += static_cast<std::size_t>(distSq < rangeSq);
+  }
+  for (std::size_t i = base + 1; i < n; ++i) {
+    const std::uint64_t key = keyAt(list, i);
     std::size_t slot = i;
-    while (slot > first && (list[slot - 1].distSq > found.distSq ||
-                            (slot - 1 >= base && list[slot - 1].distSq == found.distSq &&
-                             list[slot - 1].obstacle > found.obstacle))) {
-      list[slot] = list[slot - 1];
-      --slot;
+    for (; slot > base && keyAt(list, slot - 1) > key; --slot) setKey(list, slot, keyAt(list, slot - 1));
+    setKey(list, slot, key);
+  }
+  for (std::size_t i = base; i < n; ++i) {
+    const std::uint64_t key = keyAt(list, i);
+    list[i] = {std::bit_cast<float>(static_cast<std::uint32_t>(key >> 32)), static_cast<int>(key & 0xffffffffu)};
+  }
+  // Behind the entries from before this query that are as near.
+  if (first < base) {
+    for (std::size_t i = base; i < n; ++i) {
+      const ObstacleNeighbor entry = list[i];
+      std::size_t slot = i;
+      for (; slot > first && list[slot - 1].distSq > entry.distSq; --slot) list[slot] = list[slot - 1];
+      list[slot] = entry;
     }
-    list[slot] = found;
   }
   out.resize(n);
   return true;

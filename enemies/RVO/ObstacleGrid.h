@@ -25,14 +25,15 @@ class ObstacleGrid {
   bool queryNeighbors(Vector2 position, float rangeSq, std::vector<ObstacleNeighbor>& out, std::size_t first) const;
 
  private:
-  struct Edge {
-    Vector2 from;
-    Vector2 to;
-    int obstacle;
-  };
-
-  std::vector<Edge> edges_;   // every cell's list, back to back
-  std::vector<int> starts_;   // cell c lists edges_[starts_[c] .. starts_[c + 1])
+  // Every cell's list, back to back, one array per coordinate so a search reads whole blocks of
+  // edges. Each list is padded to a whole number of blocks with empty edges, which face nobody.
+  static constexpr int kBlock = 8;
+  std::vector<float> fromX_;
+  std::vector<float> fromY_;
+  std::vector<float> toX_;
+  std::vector<float> toY_;
+  std::vector<int> obstacle_;
+  std::vector<int> starts_;   // cell c lists entries [starts_[c], starts_[c + 1])
   Vector2 origin_;
   float cell_ = 1.0f;
   int columns_ = 0;
