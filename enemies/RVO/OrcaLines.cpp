@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "enemies/RVO/Lanes.h"
 
@@ -32,6 +33,121 @@ Vector2 rightTangent(Vector2 relative, float radius) {
 // A line the agent must stay outside of when its disc already touches an edge or a vertex:
 // only velocities leading away are allowed.
 Line pushAway(Vector2 direction) { return {Vector2(), direction}; }
+
+// The half-plane of one edge (index1 to its next vertex) for `self`, if the edge adds one.
+std::optional<Line> obstacleOrcaLine(const Agent& self, int index1, std::span<const Obstacle> obstacles) {
+  const float invTimeHorizonObst = 1.0f / self.timeHorizonObst_;
+  const float radius = self.radius_;
+  const float radiusSq = sqr(radius);
+  const Vector2 velocity = self.velocity_;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+  int index2 = obstacles[index1].next_;
+  const Obstacle* obstacle1 = &obstacles[index1];
+  const Obstacle* obstacle2 = &obstacles[index2];
+  const Vector2 relativePosition1 = obstacle1->point_ - self.position_;
+  const Vector2 relativePosition2 = obstacle2->point_ - self.position_;
+  const float distSq1 = absSq(relativePosition1);
+  const float distSq2 = absSq(relativePosition2);
+  const Vector2 obstacleVector = obstacle2->point_ - obstacle1->point_;
+  const float s = dot(-relativePosition1, obstacleVector) / absSq(obstacleVector);
+  const float distSqLine = absSq(-relativePosition1 - s * obstacleVector);
+
+  // Already touching the edge. A touched vertex counts only if convex, and the far vertex only
+  // if the next edge will not handle it.
+  if (s < 0.0f && distSq1 <= radiusSq) {
+    if (obstacle1->isConvex_) return pushAway(normalize(leftNormal(relativePosition1)));
+    return std::nullopt;
+  }
+  if (s > 1.0f && distSq2 <= radiusSq) {
+    if (obstacle2->isConvex_ && det(relativePosition2, obstacle2->unitDir_) >= 0.0f) {
+      return pushAway(normalize(leftNormal(relativePosition2)));
+    }
+    return std::nullopt;
+  }
+  if (s >= 0.0f && s < 1.0f && distSqLine <= radiusSq) {
+    return pushAway(-obstacle1->unitDir_);
+  }
+
+  // Not touching: the velocity obstacle is bounded by two legs and the cut-off edge.
+  Vector2 leftLegDirection;
+  Vector2 rightLegDirection;
+  if (s < 0.0f && distSqLine <= radiusSq) {
+    // Seen end-on, only the near vertex matters.
+    if (!obstacle1->isConvex_) return std::nullopt;
+    index2 = index1;
+    obstacle2 = obstacle1;
+    leftLegDirection = leftTangent(relativePosition1, radius);
+    rightLegDirection = rightTangent(relativePosition1, radius);
+  } else if (s > 1.0f && distSqLine <= radiusSq) {
+    if (!obstacle2->isConvex_) return std::nullopt;
+    index1 = index2;
+    obstacle1 = obstacle2;
+    leftLegDirection = leftTangent(relativePosition2, radius);
+    rightLegDirection = rightTangent(relativePosition2, radius);
+  } else {
+    // At a concave vertex the leg continues the edge instead of touching the vertex disc.
+    leftLegDirection = obstacle1->isConvex_ ? leftTangent(relativePosition1, radius) : -obstacle1->unitDir_;
+    rightLegDirection = obstacle2->isConvex_ ? rightTangent(relativePosition2, radius) : obstacle1->unitDir_;
+  }
+
+  // A leg pointing into the neighbouring edge is replaced by that edge; such a "foreign" leg
+  // belongs to the neighbour and adds no line here.
+  const Obstacle& leftNeighbor = obstacles[obstacle1->prev_];
+  bool isLeftLegForeign = false;
+  bool isRightLegForeign = false;
+  if (obstacle1->isConvex_ && det(leftLegDirection, -leftNeighbor.unitDir_) >= 0.0f) {
+    leftLegDirection = -leftNeighbor.unitDir_;
+    isLeftLegForeign = true;
+  }
+  if (obstacle2->isConvex_ && det(rightLegDirection, obstacle2->unitDir_) <= 0.0f) {
+    rightLegDirection = obstacle2->unitDir_;
+    isRightLegForeign = true;
+  }
+
+  const Vector2 leftCutoff = invTimeHorizonObst * (obstacle1->point_ - self.position_);
+  const Vector2 rightCutoff = invTimeHorizonObst * (obstacle2->point_ - self.position_);
+  const Vector2 cutoffVector = rightCutoff - leftCutoff;
+  const bool sameVertex = index1 == index2;
+
+  // Project the current velocity onto the velocity obstacle.
+  const float t = sameVertex ? 0.5f : dot(velocity - leftCutoff, cutoffVector) / absSq(cutoffVector);
+  const float tLeft = dot(velocity - leftCutoff, leftLegDirection);
+  const float tRight = dot(velocity - rightCutoff, rightLegDirection);
+
+  if ((t < 0.0f && tLeft < 0.0f) || (sameVertex && tLeft < 0.0f && tRight < 0.0f)) {
+    const Vector2 unitW = normalize(velocity - leftCutoff);
+    return Line{leftCutoff + radius * invTimeHorizonObst * unitW, Vector2(unitW.y, -unitW.x)};
+  }
+  if (t > 1.0f && tRight < 0.0f) {
+    const Vector2 unitW = normalize(velocity - rightCutoff);
+    return Line{rightCutoff + radius * invTimeHorizonObst * unitW, Vector2(unitW.y, -unitW.x)};
+  }
+
+  // Otherwise the nearest of cut-off edge, left leg and right leg.
+  const float distSqCutoff = (t < 0.0f || t > 1.0f || sameVertex)
+                                 ? kInfinity
+                                 : absSq(velocity - (leftCutoff + t * cutoffVector));
+  const float distSqLeft = tLeft < 0.0f ? kInfinity : absSq(velocity - (leftCutoff + tLeft * leftLegDirection));
+  const float distSqRight =
+      tRight < 0.0f ? kInfinity : absSq(velocity - (rightCutoff + tRight * rightLegDirection));
+
+  Vector2 direction;
+  Vector2 origin;
+  if (distSqCutoff <= distSqLeft && distSqCutoff <= distSqRight) {
+    direction = -obstacle1->unitDir_;
+    origin = leftCutoff;
+  } else if (distSqLeft <= distSqRight) {
+    if (isLeftLegForeign) return std::nullopt;
+    direction = leftLegDirection;
+    origin = leftCutoff;
+  } else {
+    if (isRightLegForeign) return std::nullopt;
+    direction = -rightLegDirection;
+    origin = rightCutoff;
+  }
+  return Line{origin + radius * invTimeHorizonObst * leftNormal(direction), direction};
+}
 
 }  // namespace
 
@@ -110,133 +226,48 @@ void appendObstacleOrcaLines(const Agent& self, std::span<const ObstacleNeighbor
                              std::span<const Obstacle> obstacles, std::vector<Line>& lines) {
   const std::size_t first = lines.size();
   const float invTimeHorizonObst = 1.0f / self.timeHorizonObst_;
-  const float radius = self.radius_;
-  const float radiusSq = sqr(radius);
-  const Vector2 velocity = self.velocity_;
-  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const float reach = invTimeHorizonObst * self.radius_;
 
-  for (const ObstacleNeighbor& neighbor : neighbors) {
-    int index1 = neighbor.obstacle;
-    int index2 = obstacles[index1].next_;
-    const Obstacle* obstacle1 = &obstacles[index1];
-    const Obstacle* obstacle2 = &obstacles[index2];
-    const Vector2 relativePosition1 = obstacle1->point_ - self.position_;
-    const Vector2 relativePosition2 = obstacle2->point_ - self.position_;
-
-    // Skip the edge if both its cut-off centres lie beyond an earlier obstacle line by the radius.
-    bool covered = false;
-    for (std::size_t j = first; j < lines.size() && !covered; ++j) {
-      const Line& l = lines[j];
-      covered = det(invTimeHorizonObst * relativePosition1 - l.point, l.direction) - invTimeHorizonObst * radius >=
-                    -kEpsilon &&
-                det(invTimeHorizonObst * relativePosition2 - l.point, l.direction) - invTimeHorizonObst * radius >=
-                    -kEpsilon;
+  // An edge adds nothing when both its cut-off centres lie beyond a line made for a nearer edge
+  // by the radius. Which line that is makes no difference, so the edges go in blocks, one array
+  // per coordinate, and each new line marks at once all the edges of the block it covers.
+  constexpr int kBlock = 32;
+  alignas(16) float x1[kBlock] = {};
+  alignas(16) float y1[kBlock] = {};
+  alignas(16) float x2[kBlock] = {};
+  alignas(16) float y2[kBlock] = {};
+  alignas(16) int covered[kBlock];
+  const auto markCovered = [&](const Line& l, int count) {
+    for (int k = 0; k < count; ++k) {
+      const bool beyond1 = (x1[k] - l.point.x) * l.direction.y - (y1[k] - l.point.y) * l.direction.x - reach >= -kEpsilon;
+      const bool beyond2 = (x2[k] - l.point.x) * l.direction.y - (y2[k] - l.point.y) * l.direction.x - reach >= -kEpsilon;
+      covered[k] |= static_cast<int>(beyond1 & beyond2);
     }
-    if (covered) continue;
+  };
 
-    const float distSq1 = absSq(relativePosition1);
-    const float distSq2 = absSq(relativePosition2);
-    const Vector2 obstacleVector = obstacle2->point_ - obstacle1->point_;
-    const float s = dot(-relativePosition1, obstacleVector) / absSq(obstacleVector);
-    const float distSqLine = absSq(-relativePosition1 - s * obstacleVector);
-
-    // Already touching the edge. A touched vertex counts only if convex, and the far vertex only
-    // if the next edge will not handle it.
-    if (s < 0.0f && distSq1 <= radiusSq) {
-      if (obstacle1->isConvex_) lines.push_back(pushAway(normalize(leftNormal(relativePosition1))));
-      continue;
+  for (std::size_t blockBegin = 0; blockBegin < neighbors.size(); blockBegin += kBlock) {
+    const int count = static_cast<int>(std::min<std::size_t>(kBlock, neighbors.size() - blockBegin));
+    // Whole groups of four, so the marking loop needs no remainder; the lanes past the end are
+    // marked too and never read.
+    const int padded = (count + 3) & ~3;
+    for (int k = 0; k < count; ++k) {
+      const Obstacle& from = obstacles[neighbors[blockBegin + k].obstacle];
+      const Vector2 cutoff1 = invTimeHorizonObst * (from.point_ - self.position_);
+      const Vector2 cutoff2 = invTimeHorizonObst * (obstacles[from.next_].point_ - self.position_);
+      x1[k] = cutoff1.x;
+      y1[k] = cutoff1.y;
+      x2[k] = cutoff2.x;
+      y2[k] = cutoff2.y;
     }
-    if (s > 1.0f && distSq2 <= radiusSq) {
-      if (obstacle2->isConvex_ && det(relativePosition2, obstacle2->unitDir_) >= 0.0f) {
-        lines.push_back(pushAway(normalize(leftNormal(relativePosition2))));
+    std::fill(covered, covered + kBlock, 0);
+    for (std::size_t j = first; j < lines.size(); ++j) markCovered(lines[j], padded);
+    for (int k = 0; k < count; ++k) {
+      if (covered[k]) continue;
+      if (const std::optional<Line> line = obstacleOrcaLine(self, neighbors[blockBegin + k].obstacle, obstacles)) {
+        lines.push_back(*line);
+        markCovered(*line, padded);
       }
-      continue;
     }
-    if (s >= 0.0f && s < 1.0f && distSqLine <= radiusSq) {
-      lines.push_back(pushAway(-obstacle1->unitDir_));
-      continue;
-    }
-
-    // Not touching: the velocity obstacle is bounded by two legs and the cut-off edge.
-    Vector2 leftLegDirection;
-    Vector2 rightLegDirection;
-    if (s < 0.0f && distSqLine <= radiusSq) {
-      // Seen end-on, only the near vertex matters.
-      if (!obstacle1->isConvex_) continue;
-      index2 = index1;
-      obstacle2 = obstacle1;
-      leftLegDirection = leftTangent(relativePosition1, radius);
-      rightLegDirection = rightTangent(relativePosition1, radius);
-    } else if (s > 1.0f && distSqLine <= radiusSq) {
-      if (!obstacle2->isConvex_) continue;
-      index1 = index2;
-      obstacle1 = obstacle2;
-      leftLegDirection = leftTangent(relativePosition2, radius);
-      rightLegDirection = rightTangent(relativePosition2, radius);
-    } else {
-      // At a concave vertex the leg continues the edge instead of touching the vertex disc.
-      leftLegDirection = obstacle1->isConvex_ ? leftTangent(relativePosition1, radius) : -obstacle1->unitDir_;
-      rightLegDirection = obstacle2->isConvex_ ? rightTangent(relativePosition2, radius) : obstacle1->unitDir_;
-    }
-
-    // A leg pointing into the neighbouring edge is replaced by that edge; such a "foreign" leg
-    // belongs to the neighbour and adds no line here.
-    const Obstacle& leftNeighbor = obstacles[obstacle1->prev_];
-    bool isLeftLegForeign = false;
-    bool isRightLegForeign = false;
-    if (obstacle1->isConvex_ && det(leftLegDirection, -leftNeighbor.unitDir_) >= 0.0f) {
-      leftLegDirection = -leftNeighbor.unitDir_;
-      isLeftLegForeign = true;
-    }
-    if (obstacle2->isConvex_ && det(rightLegDirection, obstacle2->unitDir_) <= 0.0f) {
-      rightLegDirection = obstacle2->unitDir_;
-      isRightLegForeign = true;
-    }
-
-    const Vector2 leftCutoff = invTimeHorizonObst * (obstacle1->point_ - self.position_);
-    const Vector2 rightCutoff = invTimeHorizonObst * (obstacle2->point_ - self.position_);
-    const Vector2 cutoffVector = rightCutoff - leftCutoff;
-    const bool sameVertex = index1 == index2;
-
-    // Project the current velocity onto the velocity obstacle.
-    const float t = sameVertex ? 0.5f : dot(velocity - leftCutoff, cutoffVector) / absSq(cutoffVector);
-    const float tLeft = dot(velocity - leftCutoff, leftLegDirection);
-    const float tRight = dot(velocity - rightCutoff, rightLegDirection);
-
-    if ((t < 0.0f && tLeft < 0.0f) || (sameVertex && tLeft < 0.0f && tRight < 0.0f)) {
-      const Vector2 unitW = normalize(velocity - leftCutoff);
-      lines.push_back({leftCutoff + radius * invTimeHorizonObst * unitW, Vector2(unitW.y, -unitW.x)});
-      continue;
-    }
-    if (t > 1.0f && tRight < 0.0f) {
-      const Vector2 unitW = normalize(velocity - rightCutoff);
-      lines.push_back({rightCutoff + radius * invTimeHorizonObst * unitW, Vector2(unitW.y, -unitW.x)});
-      continue;
-    }
-
-    // Otherwise the nearest of cut-off edge, left leg and right leg.
-    const float distSqCutoff = (t < 0.0f || t > 1.0f || sameVertex)
-                                   ? kInfinity
-                                   : absSq(velocity - (leftCutoff + t * cutoffVector));
-    const float distSqLeft = tLeft < 0.0f ? kInfinity : absSq(velocity - (leftCutoff + tLeft * leftLegDirection));
-    const float distSqRight =
-        tRight < 0.0f ? kInfinity : absSq(velocity - (rightCutoff + tRight * rightLegDirection));
-
-    Vector2 direction;
-    Vector2 origin;
-    if (distSqCutoff <= distSqLeft && distSqCutoff <= distSqRight) {
-      direction = -obstacle1->unitDir_;
-      origin = leftCutoff;
-    } else if (distSqLeft <= distSqRight) {
-      if (isLeftLegForeign) continue;
-      direction = leftLegDirection;
-      origin = leftCutoff;
-    } else {
-      if (isRightLegForeign) continue;
-      direction = -rightLegDirection;
-      origin = rightCutoff;
-    }
-    lines.push_back({origin + radius * invTimeHorizonObst * leftNormal(direction), direction});
   }
 }
 
