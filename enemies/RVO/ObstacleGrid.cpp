@@ -114,41 +114,47 @@ bool ObstacleGrid::queryNeighbors(Vector2 position, float rangeSq, std::vector<O
   out.resize(base + static_cast<std::size_t>(count));
   ObstacleNeighbor* const list = out.data();
 
-  // Every edge of the cell, without a branch so that it runs a block of edges at a time: the
-  // distance as distSqPointLineSegment works it out, all three of its cases computed and one
-  // picked, or infinity for an edge the agent is inside of or out of range of.
-  const float* const fromX = fromX_.data() + begin;
-  const float* const fromY = fromY_.data() + begin;
-  const float* const toX = toX_.data() + begin;
-  const float* const toY = toY_.data() + begin;
-  const int* const obstacle = obstacle_.data() + begin;
-  ObstacleNeighbor* const found = list + base;
+  // Every edge of the cell, a chunk at a time, without a branch so that it runs a block of edges
+  // at once: the distance as distSqPointLineSegment works it out, all three of its cases computed
+  // and one picked, or infinity for an edge the agent is inside of or out of range of. Then the
+  // edges in range as one sort key each: a distance is never negative, so its bits order as the
+  // distance does. The keys are moved as whole 8-byte words, which the processor passes from
+  // store to load without a stall.
+  constexpr int kChunk = 8 * kBlock;
+  alignas(16) float distances[kChunk];
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  for (int k = 0; k < count; ++k) {
-    const float ax = fromX[k];
-    const float ay = fromY[k];
-    const float dx = toX[k] - ax;
-    const float dy = toY[k] - ay;
-    const float cax = position.x - ax;
-    const float cay = position.y - ay;
-    const float cbx = position.x - toX[k];
-    const float cby = position.y - toY[k];
-    const float r = (cax * dx + cay * dy) / (dx * dx + dy * dy);
-    const float qx = position.x - (ax + r * dx);
-    const float qy = position.y - (ay + r * dy);
-    const float distSq = r < 0.0f ? cax * cax + cay * cay : r > 1.0f ? cbx * cbx + cby * cby : qx * qx + qy * qy;
-    // Polygons run counter-clockwise, so only an agent right of an edge is outside it.
-    const bool outside = (ax - position.x) * dy - (ay - position.y) * dx < 0.0f;
-    found[k].distSq = outside & (distSq < rangeSq) ? distSq : kInfinity;
-  }
-  // The edges in range, nearest first and equally near ones in edge order, as one sort key each:
-  // a distance is never negative, so its bits order as the distance does. The keys are moved as
-  // whole 8-byte words, which the processor passes from store to load without a stall.
   std::size_t n = base;
-  for (int k = 0; k < count; ++k) {
-    const float distSq = found[k].distSq;
-    setKey(list, n, (std::uint64_t{std::bit_cast<std::uint32_t>(distSq)} << 32) | static_cast<std::uint32_t>(obstacle[k]));
-    n += static_cast<std::size_t>(distSq < rangeSq);
+  for (int chunk = begin; chunk < begin + count; chunk += kChunk) {
+    const int size = std::min(kChunk, begin + count - chunk);
+    const float* const fromX = fromX_.data() + chunk;
+    const float* const fromY = fromY_.data() + chunk;
+    const float* const toX = toX_.data() + chunk;
+    const float* const toY = toY_.data() + chunk;
+    for (int k = 0; k < size; ++k) {
+      const float ax = fromX[k];
+      const float ay = fromY[k];
+      const float dx = toX[k] - ax;
+      const float dy = toY[k] - ay;
+      const float cax = position.x - ax;
+      const float cay = position.y - ay;
+      const float cbx = position.x - toX[k];
+      const float cby = position.y - toY[k];
+      const float r = (cax * dx + cay * dy) / (dx * dx + dy * dy);
+      const float qx = position.x - (ax + r * dx);
+      const float qy = position.y - (ay + r * dy);
+      const float distSq = r < 0.0f ? cax * cax + cay * cay : r > 1.0f ? cbx * cbx + cby * cby : qx * qx + qy * qy;
+      // Polygons run counter-clockwise, so only an agent right of an edge is outside it:
+      // leftOf(from, to, position) < 0, the same sum with both terms negated.
+      const bool outside = cax * dy - cay * dx > 0.0f;
+      distances[k] = outside & (distSq < rangeSq) ? distSq : kInfinity;
+    }
+    const int* const obstacle = obstacle_.data() + chunk;
+    for (int k = 0; k < size; ++k) {
+      const std::uint64_t key =
+          (std::uint64_t{std::bit_cast<std::uint32_t>(distances[k])} << 32) | static_cast<std::uint32_t>(obstacle[k]);
+      setKey(list, n, key);
+      n += static_cast<std::size_t>(distances[k] < rangeSq);
+    }
   }
   for (std::size_t i = base + 1; i < n; ++i) {
     const std::uint64_t key = keyAt(list, i);

@@ -230,25 +230,27 @@ void appendObstacleOrcaLines(const Agent& self, std::span<const ObstacleNeighbor
 
   // An edge adds nothing when both its cut-off centres lie beyond a line made for a nearer edge
   // by the radius. Which line that is makes no difference, so the edges go in blocks, one array
-  // per coordinate, and each new line marks at once all the edges of the block it covers.
+  // per coordinate, and each new line marks at once the edges of the block it covers, four at a
+  // time.
   constexpr int kBlock = 32;
-  alignas(16) float x1[kBlock] = {};
-  alignas(16) float y1[kBlock] = {};
-  alignas(16) float x2[kBlock] = {};
-  alignas(16) float y2[kBlock] = {};
+  alignas(16) float x1[kBlock];
+  alignas(16) float y1[kBlock];
+  alignas(16) float x2[kBlock];
+  alignas(16) float y2[kBlock];
   alignas(16) int covered[kBlock];
-  const auto markCovered = [&](const Line& l, int count) {
-    for (int k = 0; k < count; ++k) {
-      const bool beyond1 = (x1[k] - l.point.x) * l.direction.y - (y1[k] - l.point.y) * l.direction.x - reach >= -kEpsilon;
-      const bool beyond2 = (x2[k] - l.point.x) * l.direction.y - (y2[k] - l.point.y) * l.direction.x - reach >= -kEpsilon;
-      covered[k] |= static_cast<int>(beyond1 & beyond2);
+  // Marks edges [from, to), both multiples of four.
+  const auto markCovered = [&](const Line& l, int from, int to) {
+    for (int group = from; group < to; group += 4) {
+      for (int k = group; k < group + 4; ++k) {
+        const bool beyond1 = (x1[k] - l.point.x) * l.direction.y - (y1[k] - l.point.y) * l.direction.x - reach >= -kEpsilon;
+        const bool beyond2 = (x2[k] - l.point.x) * l.direction.y - (y2[k] - l.point.y) * l.direction.x - reach >= -kEpsilon;
+        covered[k] |= static_cast<int>(beyond1 & beyond2);
+      }
     }
   };
 
   for (std::size_t blockBegin = 0; blockBegin < neighbors.size(); blockBegin += kBlock) {
     const int count = static_cast<int>(std::min<std::size_t>(kBlock, neighbors.size() - blockBegin));
-    // Whole groups of four, so the marking loop needs no remainder; the lanes past the end are
-    // marked too and never read.
     const int padded = (count + 3) & ~3;
     for (int k = 0; k < count; ++k) {
       const Obstacle& from = obstacles[neighbors[blockBegin + k].obstacle];
@@ -259,13 +261,19 @@ void appendObstacleOrcaLines(const Agent& self, std::span<const ObstacleNeighbor
       x2[k] = cutoff2.x;
       y2[k] = cutoff2.y;
     }
-    std::fill(covered, covered + kBlock, 0);
-    for (std::size_t j = first; j < lines.size(); ++j) markCovered(lines[j], padded);
+    // The lanes past the last edge are marked too and never read.
+    std::fill(x1 + count, x1 + padded, 0.0f);
+    std::fill(y1 + count, y1 + padded, 0.0f);
+    std::fill(x2 + count, x2 + padded, 0.0f);
+    std::fill(y2 + count, y2 + padded, 0.0f);
+    std::fill(covered, covered + padded, 0);
+    for (std::size_t j = first; j < lines.size(); ++j) markCovered(lines[j], 0, padded);
     for (int k = 0; k < count; ++k) {
       if (covered[k]) continue;
       if (const std::optional<Line> line = obstacleOrcaLine(self, neighbors[blockBegin + k].obstacle, obstacles)) {
         lines.push_back(*line);
-        markCovered(*line, padded);
+        // Only the edges still to come need to know.
+        markCovered(*line, (k + 1) & ~3, padded);
       }
     }
   }
