@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "enemies/RVO/Lanes.h"
+
 namespace RVO {
 
 namespace {
@@ -99,8 +101,9 @@ void ObstacleGrid::cover(std::span<const int> edges, std::span<const Obstacle> o
   }
 }
 
-bool ObstacleGrid::queryNeighbors(Vector2 position, float rangeSq, std::vector<ObstacleNeighbor>& out,
-                                  std::size_t first) const {
+// Also built for AVX2 (see Lanes.h): the distance loop then runs eight edges at a time.
+WULIN_RVO_LANES bool ObstacleGrid::queryNeighbors(Vector2 position, float rangeSq,
+                                                  std::vector<ObstacleNeighbor>& out, std::size_t first) const {
   if (rangeSq > rangeSq_ || !std::isfinite(position.x) || !std::isfinite(position.y)) return false;
   if (edgeCount_ == 0) return true;
   const float column = std::floor((position.x - origin_.x) / cell_);

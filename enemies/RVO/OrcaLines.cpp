@@ -242,8 +242,10 @@ void appendObstacleOrcaLines(const Agent& self, std::span<const ObstacleNeighbor
   const auto markCovered = [&](const Line& l, int from, int to) {
     for (int group = from; group < to; group += 4) {
       for (int k = group; k < group + 4; ++k) {
-        const bool beyond1 = (x1[k] - l.point.x) * l.direction.y - (y1[k] - l.point.y) * l.direction.x - reach >= -kEpsilon;
-        const bool beyond2 = (x2[k] - l.point.x) * l.direction.y - (y2[k] - l.point.y) * l.direction.x - reach >= -kEpsilon;
+        const float side1 = (x1[k] - l.point.x) * l.direction.y - (y1[k] - l.point.y) * l.direction.x;
+        const float side2 = (x2[k] - l.point.x) * l.direction.y - (y2[k] - l.point.y) * l.direction.x;
+        const bool beyond1 = side1 - reach >= -kEpsilon;
+        const bool beyond2 = side2 - reach >= -kEpsilon;
         covered[k] |= static_cast<int>(beyond1 & beyond2);
       }
     }

@@ -85,7 +85,9 @@ std::uint64_t runRecordedCrowd(RVO动态避障器管理器Mgr& sim, const Record
   sim.setAgentDefaults(10.0f, 10, 5.0f, 5.0f, 0.45f, 2.0f, Vector2());
   std::mt19937 rng(20240611u);
   if (c.field == Field::Crates) {
-    for (const Vector2 centre : {Vector2(-8.0f, 6.0f), Vector2(7.0f, -9.0f), Vector2(3.0f, 12.0f)}) addBox(sim, centre, 2.0f, 1.5f);
+    for (const Vector2 centre : {Vector2(-8.0f, 6.0f), Vector2(7.0f, -9.0f), Vector2(3.0f, 12.0f)}) {
+      addBox(sim, centre, 2.0f, 1.5f);
+    }
     sim.addObstacle添加障碍物体({Vector2(-15.0f, -4.0f), Vector2(-5.0f, -14.0f)});
   }
   if (c.field == Field::Stage) addStageField(sim, rng);
