@@ -2,7 +2,9 @@
 // N moving enemy circles and N / 10 trigger circles scattered over a square, plus the player.
 // Every step moves each enemy by a small random amount, then steps the world. Box2D only
 // reports sensor contacts with dynamic bodies, so its enemies are dynamic bodies filtered to
-// meet sensors only (no enemy-enemy contacts, as in ours) and moved by SetTransform.
+// meet sensors only (no enemy-enemy contacts, as in ours) and moved by SetTransform. Both sides
+// find the same pairs: Box2D never pairs its static sensors, so ours keep the triggers apart
+// by layer, and contacts equals box2d_contacts.
 // The reported time is ours; box2d_us and ratio (Box2D time / ours) are counters.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -22,6 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kStep = 0.02f;
+constexpr int kTriggerLayer = 9;
 
 struct Placement {
   wl::Vec2 at;
@@ -48,6 +51,7 @@ class OurWorld {
  public:
   explicit OurWorld(const Case& c) {
     wl::Engine::Get().Reset();
+    wl::Physics2D::IgnoreLayerCollision(kTriggerLayer, kTriggerLayer);
     for (const Placement& p : c.enemies) {
       auto* g = wl::GameObject::Create("enemy");
       g->transform().SetPosition({p.at.x, p.at.y, 0});
@@ -61,13 +65,17 @@ class OurWorld {
       auto* collider = g->AddComponent<wl::CircleCollider2D>();
       collider->radius = p.radius;
       collider->isTrigger = true;
+      g->SetLayer(kTriggerLayer);
     }
     auto* player = wl::GameObject::Create("player");
     player->AddComponent<wl::CircleCollider2D>()->radius = 0.4f;
     player->AddComponent<wl::Rigidbody2D>();
     wl::Physics2D::Step(kStep);
   }
-  ~OurWorld() { wl::Engine::Get().Reset(); }
+  ~OurWorld() {
+    wl::Engine::Get().Reset();
+    wl::Physics2D::IgnoreLayerCollision(kTriggerLayer, kTriggerLayer, false);
+  }
 
   void Step(const std::vector<wl::Vec2>& moves) {
     for (size_t i = 0; i < enemies_.size(); ++i) enemies_[i]->Translate({moves[i].x, moves[i].y, 0});
@@ -82,6 +90,7 @@ class OurWorld {
 class Box2DWorld {
  public:
   explicit Box2DWorld(const Case& c) : world_(b2Vec2(0, 0)) {
+    world_.SetContinuousPhysics(false);  // sensors take no part in it
     constexpr uint16 kEnemy = 1, kTrigger = 2, kPlayer = 4;
     for (const Placement& p : c.enemies) enemies_.push_back(AddCircle(p, b2_dynamicBody, false, kEnemy, kTrigger));
     for (const Placement& p : c.triggers) AddCircle(p, b2_staticBody, true, kTrigger, kEnemy | kPlayer);
@@ -108,6 +117,9 @@ class Box2DWorld {
     def.type = type;
     def.position.Set(p.at.x, p.at.y);
     def.gravityScale = 0;
+    // SetTransform wakes no body, and a sleeping body's contacts are no longer updated: its
+    // sensor events would stop once it has stood still for half a second.
+    def.allowSleep = false;
     b2Body* body = world_.CreateBody(&def);
     b2CircleShape shape;
     shape.m_radius = p.radius;
