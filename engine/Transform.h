@@ -39,6 +39,12 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 world) const { return WorldInverse().Point(world); }
   Vec3 TransformDirection(Vec3 local) const;
   const Affine& localToWorld() const { return World(); }
+  // New whenever the world placement may have changed since the last read; never 0. Lets a
+  // cache of something worked out from the placement keep it while this stays the same.
+  uint64_t worldStamp() const {
+    World();
+    return stamp_;
+  }
 
   // Hierarchy (children are owned by the parent's GameObject).
   Transform* parent() const;

@@ -20,15 +20,6 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return body_;
 }
 
-void CircleCollider2D::FillWorldShape(Shape2D& out) const {
-  const Transform& t = transform();
-  Vec3 s = t.lossyScale();
-  out.circle = true;
-  out.points.clear();
-  out.center = t.TransformPoint(offset).xy();
-  out.radius = radius * std::max(std::fabs(s.x), std::fabs(s.y));
-}
-
 void BoxCollider2D::FillWorldShape(Shape2D& out) const {
   const Affine& m = transform().localToWorld();
   Vec2 h = size * 0.5f;

@@ -1,7 +1,11 @@
 #pragma once
 // Colliders take part in physics while enabled on an active object. A trigger collider reports
 // enter and leave notices to the components of both objects; a solid one stops dynamic bodies.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Component.h"
+#include "engine/Transform.h"
 #include "engine/physics/Shape2D.h"
 
 namespace wl {
@@ -42,7 +46,16 @@ class Collider2D : public Component {
 class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
-  void FillWorldShape(Shape2D& out) const override;
+  void FillWorldShape(Shape2D& out) const override { FillCircle(out); }
+  // The same without a virtual call, for the physics step's pass over every circle.
+  void FillCircle(Shape2D& out) const {
+    const Transform& t = transform();
+    const Vec3 s = t.lossyScale();
+    out.circle = true;
+    out.points.clear();
+    out.center = t.TransformPoint(offset).xy();
+    out.radius = radius * std::max(std::fabs(s.x), std::fabs(s.y));
+  }
 };
 
 class BoxCollider2D : public Collider2D {

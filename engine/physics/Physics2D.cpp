@@ -129,7 +129,7 @@ enum class Filed : uint8_t { None, Cells, Big };
 // Moving bodies (an enemy crowd) look up the triggers near them and are never filed.
 enum class Kind : uint8_t { Body, Trigger, Solid };
 
-// Three cache lines: what a look at a partner reads, then what a collider's own lookup reads,
+// Four cache lines: what a look at a partner reads, then what a collider's own lookup reads,
 // then the rest.
 struct alignas(64) Entry {
   Shape2D shape;
@@ -140,11 +140,11 @@ struct alignas(64) Entry {
   Kind kind = Kind::Body;
   Filed filed = Filed::None;
   // The triggers near it at its last lookup, kept while it stays in its cells and no trigger on
-  // the layers it meets is filed anew (a move to other cells forgets them).
-  static constexpr int kNearHere = 5;
-  int8_t nearCount = -1;  // -1: look them up
+  // the layers it meets is filed anew (a move to other cells forgets them): nearCount slots
+  // from nearAt in the world's near list.
+  int nearCount = -1;  // -1: look them up
+  int nearAt = 0;
   int8_t ownedHere = 0;
-  int near[kNearHere];
   uint32_t nearLayers = 0;
   uint64_t nearVersion = 0;
   // The first few contacts it owns, with their partners' slots: a pair found again is known
@@ -155,9 +155,15 @@ struct alignas(64) Entry {
   Collider2D* c = nullptr;
   Rigidbody2D* rb = nullptr;
   int bigAt = -1;  // its place in the big list
+  bool dynamic = false;  // a solid on a dynamic body
   uint64_t joined = 0;
+  // A circle's shape is kept while its placement, radius and offset stay as they were.
+  const CircleCollider2D* round = nullptr;
+  uint64_t placed = 0;  // its transform's stamp then, 0 before the first
+  float madeRadius = 0;
+  Vec2 madeOffset;
 };
-static_assert(sizeof(Entry) <= 192);
+static_assert(sizeof(Entry) <= 256);
 
 bool Finite(const Aabb& b) { return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y); }
 
@@ -284,6 +290,10 @@ struct PhysicsWorld {
   // Scratch kept between steps so a step allocates nothing once warm.
   std::vector<PairKey> enters, exits;
   std::vector<int> dynamic, near;
+  // The entries' near triggers, each entry's in one run; runs of forgotten lookups stay until
+  // the list is packed again.
+  std::vector<int> nearList, nearPacking;
+  size_t nearKept = 0;
   std::vector<Rigidbody2D*> pushed;
   std::vector<Component*> notifying;  // a stack: hooks may set off notices of their own
   std::vector<const void*> checking;
@@ -497,21 +507,53 @@ void Renumber(PhysicsWorld& w, int from, int to) {
   PA::Slot(*e.c) = to;
 }
 
+void ForgetNear(PhysicsWorld& w, Entry& e) {
+  if (e.nearCount > 0) w.nearKept -= e.nearCount;
+  e.nearCount = -1;
+}
+
+// Drops the runs of forgotten lookups once they fill most of the near list.
+void PackNear(PhysicsWorld& w) {
+  if (w.nearList.size() < 1024 || w.nearList.size() < 2 * w.nearKept) return;
+  w.nearPacking.clear();
+  for (Entry& e : w.entries) {
+    if (e.nearCount <= 0) continue;
+    const int at = static_cast<int>(w.nearPacking.size());
+    w.nearPacking.insert(w.nearPacking.end(), w.nearList.begin() + e.nearAt, w.nearList.begin() + e.nearAt + e.nearCount);
+    e.nearAt = at;
+  }
+  std::swap(w.nearList, w.nearPacking);
+}
+
 // The entry from the collider as it is now; refiled when it changed cells, layer or kind.
 void Refresh(PhysicsWorld& w, int slot) {
   Entry& e = w.entries[slot];
   Collider2D* c = e.c;
-  c->FillWorldShape(e.shape);
-  e.box = e.shape.Bounds();
+  bool reshaped = true;
+  if (e.round) {
+    const uint64_t placed = c->transform().worldStamp();
+    if (placed == e.placed && e.round->radius == e.madeRadius && c->offset == e.madeOffset) {
+      reshaped = false;
+    } else {
+      e.round->FillCircle(e.shape);
+      e.placed = placed;
+      e.madeRadius = e.round->radius;
+      e.madeOffset = c->offset;
+    }
+  } else {
+    c->FillWorldShape(e.shape);
+  }
+  if (reshaped) e.box = e.shape.Bounds();
   e.rb = PA::Body(*c, w.bodyVersion);
   e.body = e.rb ? &e.rb->gameObject() : &c->gameObject();
   const int layer = c->gameObject().layer() & 31;
   const Kind kind = c->isTrigger ? Kind::Trigger
                     : (!e.rb || e.rb->bodyType == BodyType::Static || !e.rb->isActiveAndEnabled()) ? Kind::Solid
                                                                                                   : Kind::Body;
-  const CellRange cells = RangeOf(e.box);
+  e.dynamic = kind == Kind::Body && e.rb->bodyType == BodyType::Dynamic;
+  const CellRange cells = reshaped ? RangeOf(e.box) : e.cells;
   if (kind == e.kind && layer == e.layer && cells == e.cells) return;
-  e.nearCount = -1;
+  ForgetNear(w, e);
   if (kind == Kind::Body && e.kind == Kind::Body) {  // never filed
     e.layer = layer;
     e.cells = cells;
@@ -568,7 +610,7 @@ void ResolveDynamic(PhysicsWorld& w) {
   w.dynamic.clear();
   for (int i = 0, n = static_cast<int>(w.entries.size()); i < n; ++i) {
     const Entry& e = w.entries[i];
-    if (e.kind == Kind::Body && e.rb->bodyType == BodyType::Dynamic) w.dynamic.push_back(i);
+    if (e.dynamic) w.dynamic.push_back(i);
   }
   if (w.dynamic.empty() || !w.solids.layers) return;
   auto byJoining = [&w](int x, int y) { return w.entries[x].joined < w.entries[y].joined; };
@@ -612,51 +654,70 @@ void ResolveDynamic(PhysicsWorld& w) {
   for (Rigidbody2D* rb : w.pushed) refreshTree(refreshTree, rb->gameObject());
 }
 
+// A pair found again that its finder does not keep among its own contacts, or a new one.
+[[gnu::noinline]] void MeetBeyondOwned(PhysicsWorld& w, int i, int k, uint64_t stamp) {
+  const PairKey key = KeyOf(w.entries[i].c, w.entries[k].c);
+  if (int found = w.pairs.Find(key); found >= 0) {
+    w.stamps[found] = stamp;
+    return;
+  }
+  AddContact(w, i, k, stamp);
+  w.enters.push_back(key);
+}
+
 void DetectTriggers(PhysicsWorld& w) {
   auto& entries = w.entries;
   const int n = static_cast<int>(entries.size());
   const uint64_t stamp = ++w.step;
   w.enters.clear();
   w.exits.clear();
+  PackNear(w);
+  // What a collider on each layer meets, and the version of its filings, once per step.
+  std::array<uint32_t, 32> meets;
+  std::array<uint64_t, 32> versions;
+  for (int layer = 0; layer < 32; ++layer) {
+    meets[layer] = ~w.ignore[layer] & w.triggers.layers;
+    versions[layer] = w.triggers.VersionOf(meets[layer]) + w.ignoreVersion;
+  }
   // Every collider looks up the triggers near it; a pair of triggers is taken once, by the one
   // that joined first.
   if (w.triggers.layers)
     for (int i = 0; i < n; ++i) {
       Entry& a = entries[i];
-      const uint32_t layers = ~w.ignore[a.layer] & w.triggers.layers;
+      const uint32_t layers = meets[a.layer];
       if (!layers || a.cells.Count() == 0) continue;
       const bool trigger = a.kind == Kind::Trigger;
       auto meet = [&](int k) {
         const Entry& b = entries[k];
-        // The trigger's shape first, as a trigger looking for partners saw it.
-        if (!a.box.Overlaps(b.box) || a.body == b.body || !(trigger ? Overlap(a.shape, b.shape) : Overlap(b.shape, a.shape)))
-          return;
+        if (!a.box.Overlaps(b.box) || a.body == b.body) return;
+        if (a.shape.circle && b.shape.circle) {
+          const float r = a.shape.radius + b.shape.radius;
+          if ((a.shape.center - b.shape.center).SqrMagnitude() > r * r) return;
+        } else if (!(trigger ? Overlap(a.shape, b.shape) : Overlap(b.shape, a.shape))) {
+          return;  // the trigger's shape first, as a trigger looking for partners saw it
+        }
         for (int j = 0; j < a.ownedHere; ++j)
           if (a.ownedSlot[j] == k) {
             w.stamps[a.ownedContact[j]] = stamp;
             return;
           }
-        const PairKey key = KeyOf(a.c, b.c);
-        if (int found = w.pairs.Find(key); found >= 0) {
-          w.stamps[found] = stamp;
-          return;
-        }
-        AddContact(w, i, k, stamp);
-        w.enters.push_back(key);
+        MeetBeyondOwned(w, i, k, stamp);
       };
-      const uint64_t version = w.triggers.VersionOf(layers) + w.ignoreVersion;
+      const uint64_t version = versions[a.layer];
       if (a.nearCount < 0 || a.nearVersion != version || a.nearLayers != layers) {
-        a.nearCount = 0;
+        ForgetNear(w, a);
         a.nearVersion = version;
         a.nearLayers = layers;
+        a.nearAt = static_cast<int>(w.nearList.size());
         ForEachNear(w, w.triggers, a.cells, layers, [&](int k) {
           if (k == i || (trigger && entries[k].joined < a.joined)) return;
-          if (a.nearCount >= 0 && a.nearCount < Entry::kNearHere) a.near[a.nearCount++] = k;
-          else a.nearCount = -1;  // too many to keep
+          w.nearList.push_back(k);
           meet(k);
         });
+        a.nearCount = static_cast<int>(w.nearList.size()) - a.nearAt;
+        w.nearKept += a.nearCount;
       } else {
-        for (int j = 0; j < a.nearCount; ++j) meet(a.near[j]);
+        for (const int* k = w.nearList.data() + a.nearAt, *end = k + a.nearCount; k != end; ++k) meet(*k);
       }
     }
   for (int index = 0, count = static_cast<int>(w.stamps.size()); index < count; ++index)
@@ -708,6 +769,7 @@ void Physics2D::Add(Collider2D* c) {
   w.entries.emplace_back();
   w.entries.back().c = c;
   w.entries.back().joined = PA::Joined(*c);
+  w.entries.back().round = dynamic_cast<const CircleCollider2D*>(c);
   // Filed by the next step, which sees its final shape.
 }
 
@@ -716,6 +778,7 @@ void Physics2D::Remove(Collider2D* c) {
   const int slot = PA::Slot(*c);
   if (slot < 0) return;
   Unfile(w, slot);
+  ForgetNear(w, w.entries[slot]);
   const int last = static_cast<int>(w.entries.size()) - 1;
   if (slot != last) {
     Renumber(w, last, slot);

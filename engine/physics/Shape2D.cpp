@@ -52,8 +52,7 @@ void Project(const Shape2D& s, Vec2 axis, float& lo, float& hi) {
 }
 }  // namespace
 
-Aabb Shape2D::Bounds() const {
-  if (circle) return {center - Vec2{radius, radius}, center + Vec2{radius, radius}};
+Aabb Shape2D::OutlineBounds() const {
   Aabb b{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
          {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
   for (Vec2 p : points) {

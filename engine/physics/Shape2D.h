@@ -19,8 +19,11 @@ struct Shape2D {
   float radius = 0;
   std::vector<Vec2> points;
 
-  Aabb Bounds() const;
+  Aabb Bounds() const { return circle ? Aabb{center - Vec2{radius, radius}, center + Vec2{radius, radius}} : OutlineBounds(); }
   bool Contains(Vec2 p) const;
+
+ private:
+  Aabb OutlineBounds() const;
 };
 
 bool Overlap(const Shape2D& a, const Shape2D& b);
