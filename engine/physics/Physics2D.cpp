@@ -129,41 +129,49 @@ enum class Filed : uint8_t { None, Cells, Big };
 // Moving bodies (an enemy crowd) look up the triggers near them and are never filed.
 enum class Kind : uint8_t { Body, Trigger, Solid };
 
-// Four cache lines: what a look at a partner reads, then what a collider's own lookup reads,
-// then the rest.
-struct alignas(64) Entry {
-  Shape2D shape;
+// What a pair test reads of each collider, apart from the rest so that the triggers' stay in
+// the nearest cache.
+struct Probe {
   Aabb box;
+  Vec2 center;  // of a circle
+  float radius = 0;
+  bool circle = false;
   GameObject* body = nullptr;  // object of the attached rigidbody, or the collider's own
+};
+
+// Three cache lines: what a collider's own lookup reads, then what the step's refresh reads,
+// then its shape.
+struct alignas(64) Entry {
   CellRange cells;  // where it is filed, or would be
   int layer = 0;
   Kind kind = Kind::Body;
   Filed filed = Filed::None;
+  int8_t ownedHere = 0;
+  bool dynamic = false;  // a solid on a dynamic body
   // The triggers near it at its last lookup, kept while it stays in its cells and no trigger on
   // the layers it meets is filed anew (a move to other cells forgets them): nearCount slots
   // from nearAt in the world's near list.
   int nearCount = -1;  // -1: look them up
   int nearAt = 0;
-  int8_t ownedHere = 0;
-  uint32_t nearLayers = 0;
   uint64_t nearVersion = 0;
+  uint32_t nearLayers = 0;
   // The first few contacts it owns, with their partners' slots: a pair found again is known
   // from here without touching the contact. More are looked up by pair.
   static constexpr int kOwnedHere = 5;
   int ownedSlot[kOwnedHere];
   int ownedContact[kOwnedHere];
+  int bigAt = -1;  // its place in the big list
   Collider2D* c = nullptr;
   Rigidbody2D* rb = nullptr;
-  int bigAt = -1;  // its place in the big list
-  bool dynamic = false;  // a solid on a dynamic body
   uint64_t joined = 0;
   // A circle's shape is kept while its placement, radius and offset stay as they were.
-  const CircleCollider2D* round = nullptr;
   uint64_t placed = 0;  // its transform's stamp then, 0 before the first
-  float madeRadius = 0;
+  const CircleCollider2D* round = nullptr;
   Vec2 madeOffset;
+  float madeRadius = 0;
+  Shape2D shape;
 };
-static_assert(sizeof(Entry) <= 256);
+static_assert(sizeof(Entry) <= 192);
 
 bool Finite(const Aabb& b) { return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y); }
 
@@ -274,6 +282,7 @@ struct Grid {
 
 struct PhysicsWorld {
   std::vector<Entry> entries;  // one per listed collider; a collider's slot is its index
+  std::vector<Probe> probes;   // by slot too
   std::vector<Rigidbody2D*> bodies;
   std::vector<Contact> contacts;  // live ones and free ones
   std::vector<uint64_t> stamps;   // per contact: the last step that found it, 0 when free
@@ -507,6 +516,13 @@ void Renumber(PhysicsWorld& w, int from, int to) {
   PA::Slot(*e.c) = to;
 }
 
+void Reshaped(Probe& p, const Shape2D& shape) {
+  p.box = shape.Bounds();
+  p.circle = shape.circle;
+  p.center = shape.center;
+  p.radius = shape.radius;
+}
+
 void ForgetNear(PhysicsWorld& w, Entry& e) {
   if (e.nearCount > 0) w.nearKept -= e.nearCount;
   e.nearCount = -1;
@@ -543,15 +559,16 @@ void Refresh(PhysicsWorld& w, int slot) {
   } else {
     c->FillWorldShape(e.shape);
   }
-  if (reshaped) e.box = e.shape.Bounds();
+  Probe& probe = w.probes[slot];
+  if (reshaped) Reshaped(probe, e.shape);
   e.rb = PA::Body(*c, w.bodyVersion);
-  e.body = e.rb ? &e.rb->gameObject() : &c->gameObject();
+  probe.body = e.rb ? &e.rb->gameObject() : &c->gameObject();
   const int layer = c->gameObject().layer() & 31;
   const Kind kind = c->isTrigger ? Kind::Trigger
                     : (!e.rb || e.rb->bodyType == BodyType::Static || !e.rb->isActiveAndEnabled()) ? Kind::Solid
                                                                                                   : Kind::Body;
   e.dynamic = kind == Kind::Body && e.rb->bodyType == BodyType::Dynamic;
-  const CellRange cells = reshaped ? RangeOf(e.box) : e.cells;
+  const CellRange cells = reshaped ? RangeOf(probe.box) : e.cells;
   if (kind == e.kind && layer == e.layer && cells == e.cells) return;
   ForgetNear(w, e);
   if (kind == Kind::Body && e.kind == Kind::Body) {  // never filed
@@ -622,19 +639,20 @@ void ResolveDynamic(PhysicsWorld& w) {
     // A few passes settle corners where two solids meet.
     for (int pass = 0; pass < 4; ++pass) {
       w.near.clear();
-      ForEachNear(w, w.solids, RangeOf(mine.box), ~w.ignore[mine.layer], [&](int j) {
-        if (w.entries[j].body != mine.body) w.near.push_back(j);
+      Probe& probe = w.probes[i];
+      ForEachNear(w, w.solids, RangeOf(probe.box), ~w.ignore[mine.layer], [&](int j) {
+        if (w.probes[j].body != probe.body) w.near.push_back(j);
       });
       std::sort(w.near.begin(), w.near.end(), byJoining);
       bool moved = false;
       for (int j : w.near) {
         const Entry& solid = w.entries[j];
-        if (!mine.box.Overlaps(solid.box)) continue;
+        if (!probe.box.Overlaps(w.probes[j].box)) continue;
         auto push = Separation(mine.shape, solid.shape);
         if (!push) continue;
         rb->transform().Translate(Vec3(*push));
         mine.c->FillWorldShape(mine.shape);
-        mine.box = mine.shape.Bounds();
+        Reshaped(probe, mine.shape);
         moved = true;
         // Stop pushing into the wall we slide along.
         Vec2 nrm = push->Normalized();
@@ -687,15 +705,19 @@ void DetectTriggers(PhysicsWorld& w) {
       const uint32_t layers = meets[a.layer];
       if (!layers || a.cells.Count() == 0) continue;
       const bool trigger = a.kind == Kind::Trigger;
+      const Probe& pa = w.probes[i];
       auto meet = [&](int k) {
-        const Entry& b = entries[k];
-        if (!a.box.Overlaps(b.box) || a.body == b.body) return;
-        if (a.shape.circle && b.shape.circle) {
-          const float r = a.shape.radius + b.shape.radius;
-          if ((a.shape.center - b.shape.center).SqrMagnitude() > r * r) return;
-        } else if (!(trigger ? Overlap(a.shape, b.shape) : Overlap(b.shape, a.shape))) {
-          return;  // the trigger's shape first, as a trigger looking for partners saw it
+        const Probe& pb = w.probes[k];
+        // Both tests at once when both are circles: which way a pair goes is hard to guess.
+        bool touch = pa.box.Overlaps(pb.box);
+        if (pa.circle & pb.circle) {
+          const float r = pa.radius + pb.radius;
+          touch &= (pa.center - pb.center).SqrMagnitude() <= r * r;
+        } else if (touch) {
+          const Shape2D& b = entries[k].shape;  // the trigger's shape first, as a trigger looking for partners saw it
+          touch = trigger ? Overlap(a.shape, b) : Overlap(b, a.shape);
         }
+        if (!touch || pa.body == pb.body) return;
         for (int j = 0; j < a.ownedHere; ++j)
           if (a.ownedSlot[j] == k) {
             w.stamps[a.ownedContact[j]] = stamp;
@@ -767,6 +789,7 @@ void Physics2D::Add(Collider2D* c) {
   PA::Slot(*c) = slot;
   PA::Joined(*c) = ++w.joinings;
   w.entries.emplace_back();
+  w.probes.emplace_back();
   w.entries.back().c = c;
   w.entries.back().joined = PA::Joined(*c);
   w.entries.back().round = dynamic_cast<const CircleCollider2D*>(c);
@@ -783,8 +806,10 @@ void Physics2D::Remove(Collider2D* c) {
   if (slot != last) {
     Renumber(w, last, slot);
     std::swap(w.entries[slot], w.entries[last]);  // keeps the shapes' storage
+    w.probes[slot] = w.probes[last];
   }
   w.entries.pop_back();
+  w.probes.pop_back();
   PA::Slot(*c) = -1;
   std::vector<PairKey> gone;
   for (int at = PA::Contacts(*c); at >= 0; at = w.contacts[at].next[SideOf(w.contacts[at], c)])

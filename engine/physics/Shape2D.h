@@ -9,7 +9,8 @@ namespace wl {
 
 struct Aabb {
   Vec2 min, max;
-  bool Overlaps(const Aabb& o) const { return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y; }
+  // All four compared at once, no branches to guess.
+  bool Overlaps(const Aabb& o) const { return (min.x <= o.max.x) & (o.min.x <= max.x) & (min.y <= o.max.y) & (o.min.y <= max.y); }
 };
 
 // A circle, or a closed polygon (convex or not) with its points in order.

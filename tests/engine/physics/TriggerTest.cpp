@@ -187,6 +187,42 @@ TEST_F(TriggerTest, DynamicBodySlidesAlongAWall) {
   EXPECT_GT(p.y, 0.9f);
 }
 
+// The step keeps a circle's world shape while nothing it is made from changes: every one of
+// these changes must still bring the trigger onto the probe 3 units away.
+TEST_F(TriggerTest, AKeptCircleFollowsEveryChangeThatMovesOrGrowsIt) {
+  struct Case {
+    const char* how;
+    void (*act)(GameObject* root, GameObject* holder, CircleCollider2D* c);
+  } cases[] = {
+      {"holder moved", [](GameObject*, GameObject* h, CircleCollider2D*) { h->transform().SetPosition({2, 0, 0}); }},
+      {"root above moved", [](GameObject* r, GameObject*, CircleCollider2D*) { r->transform().SetPosition({2, 0, 0}); }},
+      {"holder scaled", [](GameObject*, GameObject* h, CircleCollider2D*) { h->transform().SetLocalScale({3, 3, 1}); }},
+      {"root above scaled", [](GameObject* r, GameObject*, CircleCollider2D*) { r->transform().SetLocalScale({1, 3, 1}); }},
+      {"holder turned", [](GameObject*, GameObject* h, CircleCollider2D* c) {
+         c->offset = {-2, 0};
+         h->transform().SetLocalEulerAngles({0, 0, 180});
+       }},
+      {"radius grown", [](GameObject*, GameObject*, CircleCollider2D* c) { c->radius = 2.6f; }},
+      {"offset moved", [](GameObject*, GameObject*, CircleCollider2D* c) { c->offset = {2, 0}; }},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    events.clear();
+    Circle("probe", {3, 0}, 0.5f, false);
+    auto* root = GameObject::Create("root");
+    auto* holder = GameObject::Create("holder", root);
+    auto* range = holder->AddComponent<CircleCollider2D>();
+    range->isTrigger = true;
+    range->radius = 1;
+    holder->AddComponent<Listener>();
+    Step(2);
+    ASSERT_TRUE(events.empty()) << c.how;
+    c.act(root, holder, range);
+    Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"probe+holder:Untagged", "holder+probe:Untagged"})) << c.how;
+  }
+}
+
 TEST_F(TriggerTest, StrayCollidersFarAwayOrAtInfinityAreHarmless) {
   Circle("range", {0, 0}, 1, true);
   Circle("enemy", {0.5f, 0}, 0.5f, false);
