@@ -516,6 +516,18 @@ void Renumber(PhysicsWorld& w, int from, int to) {
   PA::Slot(*e.c) = to;
 }
 
+// Whether a circle's kept shape is still what its collider would fill now.
+bool Kept(const Entry& e, uint64_t placed) {
+  return placed == e.placed && e.round->radius == e.madeRadius && e.c->offset == e.madeOffset;
+}
+
+// The collider's shape now: the kept one while it holds, else filled into `scratch`.
+const Shape2D& ShapeNow(const Entry& e, Shape2D& scratch) {
+  if (e.round && Kept(e, e.c->transform().worldStamp())) return e.shape;
+  e.c->FillWorldShape(scratch);
+  return scratch;
+}
+
 void Reshaped(Probe& p, const Shape2D& shape) {
   p.box = shape.Bounds();
   p.circle = shape.circle;
@@ -548,7 +560,7 @@ void Refresh(PhysicsWorld& w, int slot) {
   bool reshaped = true;
   if (e.round) {
     const uint64_t placed = c->transform().worldStamp();
-    if (placed == e.placed && e.round->radius == e.madeRadius && c->offset == e.madeOffset) {
+    if (Kept(e, placed)) {
       reshaped = false;
     } else {
       e.round->FillCircle(e.shape);
@@ -771,11 +783,8 @@ template <class Test>
 std::vector<Collider2D*> Collect(int mask, Test&& test) {
   std::vector<Collider2D*> out;
   Shape2D s;
-  for (const Entry& e : W().entries) {
-    if (!InMask(e.c, mask)) continue;
-    e.c->FillWorldShape(s);
-    if (test(s)) out.push_back(e.c);
-  }
+  for (const Entry& e : W().entries)
+    if (InMask(e.c, mask) && test(ShapeNow(e, s))) out.push_back(e.c);
   std::sort(out.begin(), out.end(), [](Collider2D* x, Collider2D* y) { return PA::Joined(*x) < PA::Joined(*y); });
   return out;
 }
@@ -934,10 +943,9 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
   for (const Entry& e : W().entries) {
     Collider2D* c = e.c;
     if (!InMask(c, layerMask)) continue;
-    c->FillWorldShape(s);
     Vec2 normal;
     // The nearest wins; of equally near ones, the one that joined first.
-    if (auto t = RayDistance(s, origin, dir, best, &normal);
+    if (auto t = RayDistance(ShapeNow(e, s), origin, dir, best, &normal);
         t && (!hit.collider || *t < best || (*t == best && e.joined < bestJoined))) {
       best = *t;
       bestJoined = e.joined;

@@ -170,6 +170,37 @@ TEST_F(TriggerTest, RaycastReturnsTheFirstHitOnTheMaskedLayers) {
   EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}, 10));
 }
 
+// Queries between steps see where colliders are now, not the shapes the last step kept.
+TEST_F(TriggerTest, QueriesSeeCollidersWhereTheyAreNow) {
+  struct Case {
+    const char* how;
+    void (*act)(GameObject* g, CircleCollider2D* c);
+    Vec2 now, before;  // a point inside it now, and one it has left
+  } cases[] = {
+      {"moved", [](GameObject* g, CircleCollider2D*) { g->transform().SetPosition({5, 0, 0}); }, {5, 0}, {0, 0}},
+      {"parent moved", [](GameObject* g, CircleCollider2D*) { g->transform().parent()->SetPosition({0, 5, 0}); }, {0, 5}, {0, 0}},
+      {"shrunk", [](GameObject*, CircleCollider2D* c) { c->radius = 0.2f; }, {0.1f, 0}, {0.8f, 0}},
+      {"offset", [](GameObject*, CircleCollider2D* c) { c->offset = {-3, 0}; }, {-3, 0}, {0.8f, 0}},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    auto* parent = GameObject::Create("parent");
+    auto* g = GameObject::Create("round", parent);
+    auto* circle = g->AddComponent<CircleCollider2D>();
+    circle->radius = 1;
+    circle->isTrigger = true;
+    Step();
+    ASSERT_EQ(Physics2D::OverlapPoint(c.before), circle) << c.how;
+    c.act(g, circle);
+    EXPECT_EQ(Physics2D::OverlapPoint(c.now), circle) << c.how;
+    EXPECT_EQ(Physics2D::OverlapPoint(c.before), nullptr) << c.how;
+    EXPECT_EQ(Physics2D::OverlapCircleAll(c.now, 0.05f).size(), 1u) << c.how;
+    EXPECT_TRUE(Physics2D::OverlapCircleAll(c.before, 0.05f).empty()) << c.how;
+    const Vec2 from = c.now + Vec2{0, -10};
+    EXPECT_EQ(Physics2D::Raycast(from, {0, 1}, 20).collider, circle) << c.how;
+  }
+}
+
 TEST_F(TriggerTest, DynamicBodySlidesAlongAWall) {
   auto* wall = GameObject::Create("wall");
   wall->transform().SetPosition({0, 2, 0});
