@@ -648,10 +648,10 @@ void ResolveDynamic(PhysicsWorld& w) {
   for (int i : w.dynamic) {
     Entry& mine = w.entries[i];
     Rigidbody2D* rb = mine.rb;
+    Probe& probe = w.probes[i];
     // A few passes settle corners where two solids meet.
     for (int pass = 0; pass < 4; ++pass) {
       w.near.clear();
-      Probe& probe = w.probes[i];
       ForEachNear(w, w.solids, RangeOf(probe.box), ~w.ignore[mine.layer], [&](int j) {
         if (w.probes[j].body != probe.body) w.near.push_back(j);
       });
@@ -859,6 +859,7 @@ void Physics2D::Step(float dt) {
 std::string Physics2D::Validate() {
   auto& w = W();
   const int n = static_cast<int>(w.entries.size());
+  if (w.probes.size() != w.entries.size()) return "the pair-test list disagrees with the collider list";
   for (int i = 0; i < n; ++i) {
     const Collider2D* c = w.entries[i].c;
     if (PA::Slot(*c) != i) return "a collider is listed twice or under a wrong slot";
