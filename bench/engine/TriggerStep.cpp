@@ -1,5 +1,5 @@
 // One fixed step of trigger detection: 2,000 moving enemy bodies, 200 trigger volumes and a
-// player body, as on a crowded stage.
+// player body, as on a crowded stage; and the point and circle queries over the same crowd.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -13,9 +13,10 @@
 
 using namespace wl;
 
-static void BM_TriggerStep(benchmark::State& state) {
+namespace {
+// The crowd after its first step; returns the enemies' transforms.
+std::vector<Transform*> MakeCrowd(Rng& rng) {
   Engine::Get().Reset();
-  Rng rng(7);
   std::vector<Transform*> enemies;
   for (int i = 0; i < 2000; ++i) {
     auto* g = GameObject::Create("enemy");
@@ -35,6 +36,13 @@ static void BM_TriggerStep(benchmark::State& state) {
   player->AddComponent<CircleCollider2D>()->radius = 0.4f;
   player->AddComponent<Rigidbody2D>();
   Physics2D::Step(0.02f);
+  return enemies;
+}
+}  // namespace
+
+static void BM_TriggerStep(benchmark::State& state) {
+  Rng rng(7);
+  std::vector<Transform*> enemies = MakeCrowd(rng);
   for (auto _ : state) {
     state.PauseTiming();  // the crowd moves them between steps
     for (Transform* t : enemies) t->Translate({rng.Range(-0.05f, 0.05f), rng.Range(-0.05f, 0.05f), 0});
@@ -45,3 +53,17 @@ static void BM_TriggerStep(benchmark::State& state) {
   Engine::Get().Reset();
 }
 BENCHMARK(BM_TriggerStep)->Unit(benchmark::kMicrosecond);
+
+// A pointer's look at what lies under it and a circle round it, as the frame after a step asks.
+static void BM_OverlapQueries(benchmark::State& state) {
+  Rng rng(7);
+  MakeCrowd(rng);
+  size_t found = 0;
+  for (auto _ : state) {
+    const Vec2 at{rng.Range(-30.f, 30.f), rng.Range(-30.f, 30.f)};
+    found += Physics2D::OverlapPointAll(at).size() + Physics2D::OverlapCircleAll(at, 2).size();
+  }
+  state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+  Engine::Get().Reset();
+}
+BENCHMARK(BM_OverlapQueries)->Unit(benchmark::kMicrosecond);
