@@ -150,7 +150,7 @@ struct alignas(64) Entry {
   bool dynamic = false;  // a solid on a dynamic body
   // The triggers near it at its last lookup, kept while it stays in its cells and no trigger on
   // the layers it meets is filed anew (a move to other cells forgets them): nearCount slots
-  // from nearAt in the world's near list.
+  // from nearAt in the world's near list, after its slot and their count.
   int nearCount = -1;  // -1: look them up
   int nearAt = 0;
   uint64_t nearVersion = 0;
@@ -299,9 +299,9 @@ struct PhysicsWorld {
   // Scratch kept between steps so a step allocates nothing once warm.
   std::vector<PairKey> enters, exits;
   std::vector<int> dynamic, near;
-  // The entries' near triggers, each entry's in one run; runs of forgotten lookups stay until
-  // the list is packed again.
-  std::vector<int> nearList, nearPacking;
+  // The entries' near triggers, each entry's in one run headed by its slot (-1 once forgotten)
+  // and length; forgotten runs stay until the list is packed again. nearKept counts the rest.
+  std::vector<int> nearList;
   size_t nearKept = 0;
   std::vector<Rigidbody2D*> pushed;
   std::vector<Component*> notifying;  // a stack: hooks may set off notices of their own
@@ -536,21 +536,32 @@ void Reshaped(Probe& p, const Shape2D& shape) {
 }
 
 void ForgetNear(PhysicsWorld& w, Entry& e) {
-  if (e.nearCount > 0) w.nearKept -= e.nearCount;
+  if (e.nearCount < 0) return;
+  w.nearList[e.nearAt - 2] = -1;
+  w.nearKept -= e.nearCount + 2;
   e.nearCount = -1;
 }
 
-// Drops the runs of forgotten lookups once they fill most of the near list.
+// Drops the forgotten runs, in place, once they fill about half of the near list; keeps room
+// for as many again, so that a steady crowd's lookups do not grow it.
 void PackNear(PhysicsWorld& w) {
-  if (w.nearList.size() < 1024 || w.nearList.size() < 2 * w.nearKept) return;
-  w.nearPacking.clear();
-  for (Entry& e : w.entries) {
-    if (e.nearCount <= 0) continue;
-    const int at = static_cast<int>(w.nearPacking.size());
-    w.nearPacking.insert(w.nearPacking.end(), w.nearList.begin() + e.nearAt, w.nearList.begin() + e.nearAt + e.nearCount);
-    e.nearAt = at;
+  auto& list = w.nearList;
+  const size_t most = 2 * w.nearKept + 1024;
+  if (list.size() > most) {
+    size_t to = 0;
+    for (size_t from = 0; from < list.size();) {
+      const int slot = list[from];
+      const size_t run = static_cast<size_t>(list[from + 1]) + 2;
+      if (slot >= 0) {
+        std::copy(list.begin() + from, list.begin() + from + run, list.begin() + to);
+        w.entries[slot].nearAt = static_cast<int>(to + 2);
+        to += run;
+      }
+      from += run;
+    }
+    list.resize(to);
   }
-  std::swap(w.nearList, w.nearPacking);
+  if (list.capacity() < most + w.nearKept) list.reserve(2 * (most + w.nearKept));
 }
 
 // The entry from the collider as it is now; refiled when it changed cells, layer or kind.
@@ -742,6 +753,8 @@ void DetectTriggers(PhysicsWorld& w) {
         ForgetNear(w, a);
         a.nearVersion = version;
         a.nearLayers = layers;
+        w.nearList.push_back(i);
+        w.nearList.push_back(0);
         a.nearAt = static_cast<int>(w.nearList.size());
         ForEachNear(w, w.triggers, a.cells, layers, [&](int k) {
           if (k == i || (trigger && entries[k].joined < a.joined)) return;
@@ -749,7 +762,8 @@ void DetectTriggers(PhysicsWorld& w) {
           meet(k);
         });
         a.nearCount = static_cast<int>(w.nearList.size()) - a.nearAt;
-        w.nearKept += a.nearCount;
+        w.nearList[a.nearAt - 1] = a.nearCount;
+        w.nearKept += a.nearCount + 2;
       } else {
         for (const int* k = w.nearList.data() + a.nearAt, *end = k + a.nearCount; k != end; ++k) meet(*k);
       }
@@ -816,6 +830,7 @@ void Physics2D::Remove(Collider2D* c) {
     Renumber(w, last, slot);
     std::swap(w.entries[slot], w.entries[last]);  // keeps the shapes' storage
     w.probes[slot] = w.probes[last];
+    if (w.entries[slot].nearCount >= 0) w.nearList[w.entries[slot].nearAt - 2] = slot;
   }
   w.entries.pop_back();
   w.probes.pop_back();
@@ -860,6 +875,16 @@ std::string Physics2D::Validate() {
   auto& w = W();
   const int n = static_cast<int>(w.entries.size());
   if (w.probes.size() != w.entries.size()) return "the pair-test list disagrees with the collider list";
+  size_t nearKept = 0;
+  for (int i = 0; i < n; ++i) {
+    const Entry& e = w.entries[i];
+    if (e.nearCount < 0) continue;
+    nearKept += e.nearCount + 2;
+    if (e.nearAt < 2 || e.nearAt + e.nearCount > static_cast<int>(w.nearList.size()) ||
+        w.nearList[e.nearAt - 2] != i || w.nearList[e.nearAt - 1] != e.nearCount)
+      return "a collider's near triggers are not where it keeps them";
+  }
+  if (nearKept != w.nearKept) return "the near list miscounts what it keeps";
   for (int i = 0; i < n; ++i) {
     const Collider2D* c = w.entries[i].c;
     if (PA::Slot(*c) != i) return "a collider is listed twice or under a wrong slot";
