@@ -8,17 +8,20 @@ constexpr uint64_t kMatrix = 0xb5026f5aa96619e9ull;
 constexpr uint64_t kSeedFactor = 6364136223846793005ull;
 }  // namespace
 
+// The words before the renewal point are renewed at once, so the first round is the standard's too.
 void MersenneTwister64::seed(uint64_t s) {
   words_[0] = s;
   for (size_t i = 1; i < kWords; ++i) words_[i] = kSeedFactor * (words_[i - 1] ^ (words_[i - 1] >> 62)) + i;
   next_ = 0;
+  renew_ = static_cast<size_t>(s % kWords);
+  Renew(0, renew_);
 }
 
-// Word k + 312 of the sequence is made of words k, k + 1 and k + 156. Renewed in order, the
-// ring still holds each of them at its place modulo 312: word k is replaced in place, k + 1 is
-// not renewed yet, and k + 156 is, exactly when it lies past the end of the round.
-void MersenneTwister64::Renew(size_t first) {
-  for (size_t i = first; i < first + kRenewed; ++i) {
+// Word k + 312 of the sequence is made of words k, k + 1 and k + 156. Renewed in order from
+// any point, the ring still holds each of them at its place modulo 312: word k is replaced in
+// place, k + 1 is not renewed yet, and k + 156 is, exactly when it lies a round ahead.
+void MersenneTwister64::Renew(size_t first, size_t count) {
+  for (size_t n = 0, i = first; n < count; ++n, i = i + 1 == kWords ? 0 : i + 1) {
     const size_t after = i + 1 == kWords ? 0 : i + 1;
     const size_t mid = i + kShift < kWords ? i + kShift : i + kShift - kWords;
     const uint64_t y = (words_[i] & kUpperBits) | (words_[after] & kLowerBits);
@@ -27,7 +30,7 @@ void MersenneTwister64::Renew(size_t first) {
 }
 
 uint64_t MersenneTwister64::operator()() {
-  if (next_ % kRenewed == 0) Renew(next_);
+  if (next_ == renew_) Renew(renew_, kWords);
   uint64_t z = words_[next_];
   next_ = next_ + 1 == kWords ? 0 : next_ + 1;
   z ^= (z >> 29) & 0x5555555555555555ull;

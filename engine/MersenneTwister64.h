@@ -1,8 +1,9 @@
 #pragma once
-// The 64-bit Mersenne Twister: the very numbers of std::mt19937_64, but the state is renewed a
-// cache line (eight words) at a time as the draws reach it, instead of all 312 words on every
-// 312th draw. Thousands of generators seeded in the same frame and drawn alike (one per enemy)
-// would otherwise all renew in the same frame, a stall of milliseconds every few seconds.
+// The 64-bit Mersenne Twister: the very numbers of std::mt19937_64. The standard engine renews
+// all 312 words of its state on every 312th draw, counted from the seeding; thousands of
+// generators seeded in the same frame and drawn alike (one per enemy) then all renew in the same
+// frame, a stall of milliseconds every few seconds. This one renews at a point of the round
+// that depends on the seed, so such generators renew in different frames.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +22,12 @@ class MersenneTwister64 {
   static constexpr uint64_t max() { return ~uint64_t{0}; }
 
  private:
-  static constexpr size_t kWords = 312, kShift = 156, kRenewed = 8;
-  static_assert(kWords % kRenewed == 0);
-  void Renew(size_t first);
+  static constexpr size_t kWords = 312, kShift = 156;
+  void Renew(size_t first, size_t count);
 
   std::array<uint64_t, kWords> words_{};
-  size_t next_ = 0;  // the word the next draw returns, renewed with its group when the draws reach it
+  size_t next_ = 0;   // the word the next draw returns
+  size_t renew_ = 0;  // where the draws find the words all used and the whole ring is renewed
 };
 
 }  // namespace wl

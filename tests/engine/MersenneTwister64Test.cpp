@@ -10,7 +10,8 @@
 #include "engine/Random.h"
 
 TEST(MersenneTwister64Test, DrawsTheStandardSequence) {
-  for (uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{5489}, uint64_t{0x7fffffff}, ~uint64_t{0}}) {
+  // Seeds whose renewal points lie at the start, one word in, in the middle and at the end of the round.
+  for (uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{5489}, uint64_t{311}, uint64_t{0x7fffffff}, ~uint64_t{0}}) {
     wl::MersenneTwister64 ours(seed);
     std::mt19937_64 standard(seed);
     for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", draw " << i;
