@@ -95,6 +95,10 @@ WULIN_RVO_LANES bool AgentGrid::gather(Vector2 position, float rangeSq, int self
   const int column1 = clampTo(right, columns_ - 1);
   const int row0 = clampTo(bottom, rows_ - 1);
   const int row1 = clampTo(top, rows_ - 1);
+  // Held in locals: the stores into `found` could otherwise be taken to move the buffers.
+  const float* const xs = xs_.data();
+  const float* const ys = ys_.data();
+  const int* const slotsOf = slots_.data();
   for (int row = row0; row <= row1; ++row) {
     const int begin = starts_[row * columns_ + column0];
     const int end = starts_[row * columns_ + column1 + 1];
@@ -105,18 +109,20 @@ WULIN_RVO_LANES bool AgentGrid::gather(Vector2 position, float rangeSq, int self
     for (int i = begin; i < end; i += 4) {
       Floats4 x, y;
       Ints4 slots;
-      std::memcpy(&x, xs_.data() + i, sizeof x);
-      std::memcpy(&y, ys_.data() + i, sizeof y);
-      std::memcpy(&slots, slots_.data() + i, sizeof slots);
+      std::memcpy(&x, xs + i, sizeof x);
+      std::memcpy(&y, ys + i, sizeof y);
+      std::memcpy(&slots, slotsOf + i, sizeof slots);
       const Floats4 dx = x - position.x;
       const Floats4 dy = y - position.y;
       const Floats4 d = dx * dx + dy * dy;
       const Ints4 keep = (d < rangeSq) & (slots != self) & (kLaneIndex < end - i);
-      for (int lane = 0; lane < 4; ++lane) {
-        found.distSq[n] = d[lane];
-        found.slot[n] = slots[lane];
-        n -= keep[lane];
-      }
+      // The kept lanes moved to the front and written as a block; the rest is overwritten next.
+      const LaneSelection& kept = kLaneSelections[bits4(keep)];
+      const Floats4 keptDistSq = permute4(d, kept.order);
+      const Ints4 keptSlots = permute4(slots, kept.order);
+      std::memcpy(found.distSq + n, &keptDistSq, sizeof keptDistSq);
+      std::memcpy(found.slot + n, &keptSlots, sizeof keptSlots);
+      n += kept.count;
     }
     found.count = n;
   }

@@ -42,6 +42,37 @@ inline void transpose4(Floats4& r0, Floats4& r1, Floats4& r2, Floats4& r3) {
   r3 = __builtin_shufflevector(high01, high23, 2, 3, 6, 7);
 }
 
+// The lanes set in `mask` as bits, lane 0 lowest.
+inline int bits4(Ints4 mask) {
+#if defined(__SSE2__)
+  return _mm_movemask_ps(std::bit_cast<__m128>(mask));
+#else
+  return (mask[0] & 1) | (mask[1] & 2) | (mask[2] & 4) | (mask[3] & 8);
+#endif
+}
+
+// Lane k of the result is lane order[k] of `v` (order in 0 .. 3).
+template <class Lanes>
+inline Lanes permute4(Lanes v, Ints4 order) {
+#if defined(__GNUC__) && !defined(__clang__)
+  return __builtin_shuffle(v, order);
+#else
+  return Lanes{v[order[0]], v[order[1]], v[order[2]], v[order[3]]};
+#endif
+}
+
+// For each set of lanes (as bits4 gives them): those lanes in order, then filler, and how many.
+struct LaneSelection {
+  Ints4 order;
+  int count;
+};
+inline constexpr LaneSelection kLaneSelections[16] = {
+    {{0, 0, 0, 0}, 0}, {{0, 0, 0, 0}, 1}, {{1, 0, 0, 0}, 1}, {{0, 1, 0, 0}, 2},
+    {{2, 0, 0, 0}, 1}, {{0, 2, 0, 0}, 2}, {{1, 2, 0, 0}, 2}, {{0, 1, 2, 0}, 3},
+    {{3, 0, 0, 0}, 1}, {{0, 3, 0, 0}, 2}, {{1, 3, 0, 0}, 2}, {{0, 1, 3, 0}, 3},
+    {{2, 3, 0, 0}, 2}, {{0, 2, 3, 0}, 3}, {{1, 2, 3, 0}, 3}, {{0, 1, 2, 3}, 4},
+};
+
 // `a` in the lanes where `mask` is set, else `b`.
 inline Floats4 select4(Ints4 mask, Floats4 a, Floats4 b) {
   return std::bit_cast<Floats4>((mask & std::bit_cast<Ints4>(a)) | (~mask & std::bit_cast<Ints4>(b)));

@@ -16,10 +16,10 @@ struct NeighborGather {
   static constexpr int kCapacity = 48;  // a multiple of 8, for the ranking loop
 
   int count = 0;
-  // A search writes candidates in blocks of up to four and counts only those in range, so the
-  // last block of a run that fits may write one entry past the capacity.
-  alignas(16) float distSq[kCapacity + 1];
-  alignas(16) int slot[kCapacity + 1];
+  // A search writes candidates in blocks of four and counts only those in range, so the last
+  // block of a run that fits may write up to four entries past the capacity.
+  alignas(16) float distSq[kCapacity + 4];
+  alignas(16) int slot[kCapacity + 4];
 
   // A search writes a whole run of candidates and counts only those in range; the run must fit.
   bool fits(int run) const { return count + run <= kCapacity; }
