@@ -34,19 +34,14 @@ struct NeighborGather {
     // from ties, those counts are 0 .. n - 1 once each.
     std::uint64_t counts = 0;
     for (int i = 0; i < padded; i += 8) {
-      Floats4 low, high;
-      std::memcpy(&low, distSq + i, sizeof low);
-      std::memcpy(&high, distSq + i + 4, sizeof high);
-      Ints4 nearerLow = {};
-      Ints4 nearerHigh = {};
-      for (int j = 0; j < n; ++j) {
-        const float other = distSq[j];
-        nearerLow -= other < low;
-        nearerHigh -= other < high;
-      }
-      alignas(16) int nearer[8];
-      std::memcpy(nearer, &nearerLow, sizeof nearerLow);
-      std::memcpy(nearer + 4, &nearerHigh, sizeof nearerHigh);
+      using Floats8 = float __attribute__((vector_size(32)));
+      using Ints8 = int __attribute__((vector_size(32)));
+      Floats8 d;
+      std::memcpy(&d, distSq + i, sizeof d);
+      Ints8 nearerCounts = {};
+      for (int j = 0; j < n; ++j) nearerCounts -= distSq[j] < d;
+      alignas(32) int nearer[8];
+      std::memcpy(nearer, &nearerCounts, sizeof nearer);
       for (int k = 0; k < 8 && i + k < n; ++k) {
         counts |= std::uint64_t{1} << nearer[k];
         if (nearer[k] < maxNeighbors) out[nearer[k]] = {distSq[i + k], slot[i + k]};
