@@ -11,10 +11,13 @@
 // The lane loops also come in an AVX2 build, picked when the program loads on a processor that
 // has it: three-operand instructions save the register copies. AVX2 brings no fused multiply-add,
 // so each lane still rounds exactly as before.
+// A build may define it empty to test the plain build on such a processor.
+#if !defined(WULIN_RVO_LANES)
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
 #define WULIN_RVO_LANES __attribute__((target_clones("avx2", "default")))
 #else
 #define WULIN_RVO_LANES
+#endif
 #endif
 
 namespace RVO {
