@@ -1,5 +1,7 @@
 #include "engine/MersenneTwister64.h"
 
+#include <algorithm>
+
 namespace wl {
 
 namespace {
@@ -19,13 +21,26 @@ void MersenneTwister64::seed(uint64_t s) {
 
 // Word k + 312 of the sequence is made of words k, k + 1 and k + 156. Renewed in order from
 // any point, the ring still holds each of them at its place modulo 312: word k is replaced in
-// place, k + 1 is not renewed yet, and k + 156 is, exactly when it lies a round ahead.
+// place, k + 1 is not renewed yet, and k + 156 is, exactly when it lies a round ahead. The
+// ring is walked in stretches where the three places follow each other without wrapping.
 void MersenneTwister64::Renew(size_t first, size_t count) {
-  for (size_t n = 0, i = first; n < count; ++n, i = i + 1 == kWords ? 0 : i + 1) {
-    const size_t after = i + 1 == kWords ? 0 : i + 1;
-    const size_t mid = i + kShift < kWords ? i + kShift : i + kShift - kWords;
+  auto renew = [this](size_t i, size_t after, size_t mid) {
     const uint64_t y = (words_[i] & kUpperBits) | (words_[after] & kLowerBits);
     words_[i] = words_[mid] ^ (y >> 1) ^ ((y & 1) ? kMatrix : 0);
+  };
+  size_t i = first;
+  while (count > 0) {
+    const size_t end = std::min(i + count, i < kShift ? kShift : kWords - 1);
+    count -= end - i;
+    if (i < kShift)
+      for (; i < end; ++i) renew(i, i + 1, i + kShift);
+    else
+      for (; i < end; ++i) renew(i, i + 1, i - kShift);
+    if (count > 0 && i == kWords - 1) {
+      renew(i, 0, i - kShift);
+      i = 0;
+      --count;
+    }
   }
 }
 
