@@ -67,3 +67,26 @@ static void BM_OverlapQueries(benchmark::State& state) {
   Engine::Get().Reset();
 }
 BENCHMARK(BM_OverlapQueries)->Unit(benchmark::kMicrosecond);
+
+// A stage restart: 10,000 pooled enemies switched off together, a step, then all back on.
+static void BM_CrowdLeavesAndReturns(benchmark::State& state) {
+  Engine::Get().Reset();
+  Rng rng(7);
+  std::vector<GameObject*> enemies;
+  for (int i = 0; i < 10000; ++i) {
+    auto* g = GameObject::Create("enemy");
+    g->transform().SetPosition({rng.Range(-50.f, 50.f), rng.Range(-50.f, 50.f), 0});
+    g->AddComponent<CircleCollider2D>()->radius = 0.4f;
+    g->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+    enemies.push_back(g);
+  }
+  Physics2D::Step(0.02f);
+  for (auto _ : state) {
+    for (GameObject* g : enemies) g->SetActive(false);
+    Physics2D::Step(0.02f);
+    for (GameObject* g : enemies) g->SetActive(true);
+    Physics2D::Step(0.02f);
+  }
+  Engine::Get().Reset();
+}
+BENCHMARK(BM_CrowdLeavesAndReturns)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,8 @@ struct PhysicsAccess {
   static int Slot(const Collider2D& c) { return c.slot_; }
   static uint64_t& Joined(Collider2D& c) { return c.joined_; }
   static int& Contacts(Collider2D& c) { return c.contacts_; }
+  static int& Listed(Rigidbody2D& b) { return b.listed_; }
+  static int Listed(const Rigidbody2D& b) { return b.listed_; }
   static Rigidbody2D* Body(const Collider2D& c, uint64_t version) {
     return c.bodyVersion_ == version ? c.body_ : c.attachedRigidbody();
   }
@@ -283,7 +285,10 @@ struct Grid {
 struct PhysicsWorld {
   std::vector<Entry> entries;  // one per listed collider; a collider's slot is its index
   std::vector<Probe> probes;   // by slot too
+  // Enabled bodies in the order they came; one that leaves leaves a hole until the next step
+  // closes them up, so a crowd leaving at once costs one pass.
   std::vector<Rigidbody2D*> bodies;
+  size_t bodyHoles = 0;
   std::vector<Contact> contacts;  // live ones and free ones
   std::vector<uint64_t> stamps;   // per contact: the last step that found it, 0 when free
   std::vector<int> freeContacts;
@@ -305,7 +310,6 @@ struct PhysicsWorld {
   size_t nearKept = 0;
   std::vector<Rigidbody2D*> pushed;
   std::vector<Component*> notifying;  // a stack: hooks may set off notices of their own
-  std::vector<const void*> checking;
 
   PhysicsWorld() {
     names[0] = "Default";
@@ -606,7 +610,15 @@ void Refresh(PhysicsWorld& w, int slot) {
   File(w, slot);
 }
 
+void CloseBodyHoles(PhysicsWorld& w) {
+  if (w.bodyHoles == 0) return;
+  std::erase(w.bodies, nullptr);
+  for (int i = 0, n = static_cast<int>(w.bodies.size()); i < n; ++i) PA::Listed(*w.bodies[i]) = i;
+  w.bodyHoles = 0;
+}
+
 void MoveBodies(PhysicsWorld& w, float dt) {
+  CloseBodyHoles(w);
   for (Rigidbody2D* rb : w.bodies)
     if (rb->isActiveAndEnabled() && rb->bodyType != BodyType::Static && rb->velocity.SqrMagnitude() > 0)
       rb->transform().Translate(Vec3(rb->velocity * dt));
@@ -849,13 +861,20 @@ void Physics2D::Remove(Collider2D* c) {
 
 void Physics2D::AddBody(Rigidbody2D* b) {
   auto& w = W();
-  if (std::find(w.bodies.begin(), w.bodies.end(), b) == w.bodies.end()) w.bodies.push_back(b);
+  if (PA::Listed(*b) < 0) {
+    PA::Listed(*b) = static_cast<int>(w.bodies.size());
+    w.bodies.push_back(b);
+  }
   w.bodyVersion++;
 }
 
 void Physics2D::RemoveBody(Rigidbody2D* b) {
   auto& w = W();
-  w.bodies.erase(std::remove(w.bodies.begin(), w.bodies.end(), b), w.bodies.end());
+  if (const int at = PA::Listed(*b); at >= 0) {
+    w.bodies[at] = nullptr;
+    PA::Listed(*b) = -1;
+    ++w.bodyHoles;
+  }
   w.bodyVersion++;
 }
 
@@ -890,10 +909,12 @@ std::string Physics2D::Validate() {
     if (PA::Slot(*c) != i) return "a collider is listed twice or under a wrong slot";
     if (!c->isActiveAndEnabled()) return "a disabled collider is still listed: " + c->gameObject().name();
   }
-  auto& sorted = w.checking;
-  sorted.assign(w.bodies.begin(), w.bodies.end());
-  std::sort(sorted.begin(), sorted.end());
-  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return "a body is listed twice";
+  size_t holes = 0;
+  for (int i = 0, count = static_cast<int>(w.bodies.size()); i < count; ++i) {
+    if (!w.bodies[i]) ++holes;
+    else if (PA::Listed(*w.bodies[i]) != i) return "a body is listed twice or under a wrong place";
+  }
+  if (holes != w.bodyHoles) return "the body list miscounts its holes";
   auto listed = [&w](const Collider2D* c) {
     const int slot = PA::Slot(*c);
     return slot >= 0 && slot < static_cast<int>(w.entries.size()) && w.entries[slot].c == c;

@@ -17,6 +17,10 @@ class Rigidbody2D : public Component {
   Vec2 position() const;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend struct PhysicsAccess;
+  int listed_ = -1;  // its place in the physics world's body list while enabled
 };
 
 }  // namespace wl

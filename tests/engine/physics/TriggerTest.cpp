@@ -254,6 +254,32 @@ TEST_F(TriggerTest, AKeptCircleFollowsEveryChangeThatMovesOrGrowsIt) {
   }
 }
 
+// However often a body is switched off and on between steps, each step moves it once, and a
+// body left off stays put.
+TEST_F(TriggerTest, ABodySwitchedOffAndOnMovesOncePerStep) {
+  std::vector<Rigidbody2D*> bodies;
+  for (int i = 0; i < 4; ++i) {
+    auto* g = GameObject::Create("body");
+    auto* rb = g->AddComponent<Rigidbody2D>();
+    rb->bodyType = BodyType::Kinematic;
+    rb->velocity = {1, 0};
+    bodies.push_back(rb);
+  }
+  for (int step = 1; step <= 3; ++step) {
+    bodies[0]->SetEnabled(false);
+    bodies[0]->SetEnabled(true);
+    bodies[1]->gameObject().SetActive(false);
+    bodies[1]->gameObject().SetActive(true);
+    bodies[2]->SetEnabled(false);
+    bodies[1]->SetEnabled(false);
+    bodies[1]->SetEnabled(true);
+    Physics2D::Step(0.5f);
+    for (int i : {0, 1, 3}) EXPECT_NEAR(bodies[i]->position().x, 0.5f * step, 1e-5f) << "body " << i << ", step " << step;
+    EXPECT_EQ(bodies[2]->position().x, 0) << "step " << step;
+    ASSERT_EQ(Physics2D::Validate(), "");
+  }
+}
+
 TEST_F(TriggerTest, StrayCollidersFarAwayOrAtInfinityAreHarmless) {
   Circle("range", {0, 0}, 1, true);
   Circle("enemy", {0.5f, 0}, 0.5f, false);
