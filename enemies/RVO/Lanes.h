@@ -78,7 +78,11 @@ inline constexpr LaneSelection kLaneSelections[16] = {
 
 // `a` in the lanes where `mask` is set, else `b`.
 inline Floats4 select4(Ints4 mask, Floats4 a, Floats4 b) {
+#if defined(__GNUC__) && !defined(__clang__)
+  return mask ? a : b;  // one blend instruction where the processor has one
+#else
   return std::bit_cast<Floats4>((mask & std::bit_cast<Ints4>(a)) | (~mask & std::bit_cast<Ints4>(b)));
+#endif
 }
 
 }  // namespace RVO
