@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -28,6 +29,15 @@ Vector2 rightTangent(Vector2 relative, float radius) {
   const float distSq = absSq(relative);
   const float leg = std::sqrt(distSq - sqr(radius));
   return Vector2(relative.x * leg + relative.y * radius, -relative.x * radius + relative.y * leg) / distSq;
+}
+
+// Lane k of `mask` as bit k.
+unsigned laneBits(Ints4 mask) {
+#if defined(__SSE2__)
+  return static_cast<unsigned>(_mm_movemask_ps(std::bit_cast<__m128>(mask)));
+#else
+  return (mask[0] & 1u) | (mask[1] & 2u) | (mask[2] & 4u) | (mask[3] & 8u);
+#endif
 }
 
 // A line the agent must stay outside of when its disc already touches an edge or a vertex:
@@ -229,53 +239,49 @@ void appendObstacleOrcaLines(const Agent& self, std::span<const ObstacleNeighbor
   const float reach = invTimeHorizonObst * self.radius_;
 
   // An edge adds nothing when both its cut-off centres lie beyond a line made for a nearer edge
-  // by the radius. Which line that is makes no difference, so the edges go in blocks, one array
-  // per coordinate, and each new line marks at once the edges of the block it covers, four at a
-  // time.
-  constexpr int kBlock = 32;
-  alignas(16) float x1[kBlock];
-  alignas(16) float y1[kBlock];
-  alignas(16) float x2[kBlock];
-  alignas(16) float y2[kBlock];
-  alignas(16) int covered[kBlock];
-  // Marks edges [from, to), both multiples of four.
-  const auto markCovered = [&](const Line& l, int from, int to) {
-    for (int group = from; group < to; group += 4) {
-      for (int k = group; k < group + 4; ++k) {
-        const float side1 = (x1[k] - l.point.x) * l.direction.y - (y1[k] - l.point.y) * l.direction.x;
-        const float side2 = (x2[k] - l.point.x) * l.direction.y - (y2[k] - l.point.y) * l.direction.x;
-        const bool beyond1 = side1 - reach >= -kEpsilon;
-        const bool beyond2 = side2 - reach >= -kEpsilon;
-        covered[k] |= static_cast<int>(beyond1 & beyond2);
-      }
+  // by the radius. Which line that is makes no difference, so the edges go in blocks, one lane
+  // each, and each new line strikes at once the edges of the block it covers off a bit set of
+  // those still open; the loop then visits only the open ones.
+  constexpr int kGroups = 8;
+  constexpr int kBlock = 4 * kGroups;
+  Floats4 x1[kGroups];
+  Floats4 y1[kGroups];
+  Floats4 x2[kGroups];
+  Floats4 y2[kGroups];
+  // Bit k set when `l` covers edge k, for the groups of four from `group` on.
+  const auto coveredBy = [&](const Line& l, int group, int groups) {
+    std::uint32_t bits = 0;
+    for (; group < groups; ++group) {
+      const Floats4 side1 = (x1[group] - l.point.x) * l.direction.y - (y1[group] - l.point.y) * l.direction.x;
+      const Floats4 side2 = (x2[group] - l.point.x) * l.direction.y - (y2[group] - l.point.y) * l.direction.x;
+      const Ints4 beyond = (side1 - reach >= -kEpsilon) & (side2 - reach >= -kEpsilon);
+      bits |= laneBits(beyond) << (4 * group);
     }
+    return bits;
   };
 
   for (std::size_t blockBegin = 0; blockBegin < neighbors.size(); blockBegin += kBlock) {
     const int count = static_cast<int>(std::min<std::size_t>(kBlock, neighbors.size() - blockBegin));
-    const int padded = (count + 3) & ~3;
+    const int groups = (count + 3) / 4;
+    // The lanes past the last edge are worked out too and never read.
+    x1[groups - 1] = y1[groups - 1] = x2[groups - 1] = y2[groups - 1] = Floats4{};
     for (int k = 0; k < count; ++k) {
       const Obstacle& from = obstacles[neighbors[blockBegin + k].obstacle];
       const Vector2 cutoff1 = invTimeHorizonObst * (from.point_ - self.position_);
       const Vector2 cutoff2 = invTimeHorizonObst * (obstacles[from.next_].point_ - self.position_);
-      x1[k] = cutoff1.x;
-      y1[k] = cutoff1.y;
-      x2[k] = cutoff2.x;
-      y2[k] = cutoff2.y;
+      x1[k / 4][k % 4] = cutoff1.x;
+      y1[k / 4][k % 4] = cutoff1.y;
+      x2[k / 4][k % 4] = cutoff2.x;
+      y2[k / 4][k % 4] = cutoff2.y;
     }
-    // The lanes past the last edge are marked too and never read.
-    std::fill(x1 + count, x1 + padded, 0.0f);
-    std::fill(y1 + count, y1 + padded, 0.0f);
-    std::fill(x2 + count, x2 + padded, 0.0f);
-    std::fill(y2 + count, y2 + padded, 0.0f);
-    std::fill(covered, covered + padded, 0);
-    for (std::size_t j = first; j < lines.size(); ++j) markCovered(lines[j], 0, padded);
-    for (int k = 0; k < count; ++k) {
-      if (covered[k]) continue;
+    std::uint32_t open = count == kBlock ? ~0u : (1u << count) - 1;
+    for (std::size_t j = first; j < lines.size(); ++j) open &= ~coveredBy(lines[j], 0, groups);
+    while (open != 0) {
+      const int k = std::countr_zero(open);
+      open &= open - 1;
       if (const std::optional<Line> line = obstacleOrcaLine(self, neighbors[blockBegin + k].obstacle, obstacles)) {
         lines.push_back(*line);
-        // Only the edges still to come need to know.
-        markCovered(*line, (k + 1) & ~3, padded);
+        open &= ~coveredBy(*line, (k + 1) / 4, groups);
       }
     }
   }
