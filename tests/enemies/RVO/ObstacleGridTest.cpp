@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "enemies/RVO/ObstacleGrid.h"
@@ -33,12 +35,14 @@ std::vector<ObstacleNeighbor> sorted(std::vector<ObstacleNeighbor> v) {
 
 class ObstacleGridTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { build(40, 18.0f); }
+
+  // Overlapping boxes, so the tree cuts edges the grid must list as the tree holds them.
+  void build(int boxes, float spread) {
     std::mt19937 rng(11);
-    std::uniform_real_distribution<float> centre(-18.0f, 18.0f);
+    std::uniform_real_distribution<float> centre(-spread, spread);
     std::uniform_real_distribution<float> half(0.1f, 2.0f);
-    // Overlapping boxes, so the tree cuts edges the grid must list as the tree holds them.
-    for (int i = 0; i < 40; ++i) addBox(obstacles, Vector2(centre(rng), centre(rng)), half(rng), half(rng));
+    for (int i = 0; i < boxes; ++i) addBox(obstacles, Vector2(centre(rng), centre(rng)), half(rng), half(rng));
     tree.build(obstacles);
     grid.cover(tree.edges(), obstacles, kRangeSq);
   }
@@ -49,10 +53,24 @@ class ObstacleGridTest : public ::testing::Test {
   ObstacleGrid grid;
 };
 
-TEST_F(ObstacleGridTest, FindsWhatTheTreeFinds) {
+struct Field {
+  const char* name;
+  int boxes;
+  float spread;  // box centres within +-spread on both axes
+  int mostAtLeast;  // edges some single search must find: the dense field's run past one chunk
+};
+void PrintTo(const Field& f, std::ostream* os) { *os << f.name; }
+
+class ObstacleGridFieldTest : public ObstacleGridTest, public ::testing::WithParamInterface<Field> {
+ protected:
+  void SetUp() override { build(GetParam().boxes, GetParam().spread); }
+};
+
+TEST_P(ObstacleGridFieldTest, FindsWhatTheTreeFinds) {
   std::mt19937 rng(5);
   std::uniform_real_distribution<float> anywhere(-35.0f, 35.0f);
   int found = 0;
+  std::size_t most = 0;
   for (int i = 0; i < 3000; ++i) {
     Vector2 at(anywhere(rng), anywhere(rng));
     if (i % 10 == 0) at = {std::round(at.x), std::round(at.y)};  // on cell corners
@@ -74,10 +92,16 @@ TEST_F(ObstacleGridTest, FindsWhatTheTreeFinds) {
         EXPECT_EQ(a[k].distSq, b[k].distSq);
       }
       found += static_cast<int>(a.size()) - 1;
+      most = std::max(most, a.size() - 1);
     }
   }
   EXPECT_GT(found, 20000);
+  EXPECT_GE(most, static_cast<std::size_t>(GetParam().mostAtLeast));
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, ObstacleGridFieldTest,
+                         ::testing::Values(Field{"Scattered", 40, 18.0f, 20}, Field{"Dense", 160, 9.0f, 70}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObstacleGridTest, LeavesWiderRangesAndBadPositionsToTheTree) {
   std::vector<ObstacleNeighbor> out;
