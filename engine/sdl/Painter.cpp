@@ -218,9 +218,10 @@ CoverageMask::Area Painter::ClipOf(const DrawList::Batch& b, float height) const
           static_cast<int>(std::lround(b.clip.xMax())), static_cast<int>(std::lround(height - b.clip.y))};
 }
 
-void Painter::Cull(const DrawList& list, float height) {
+double Painter::Cull(const DrawList& list, float height) {
   mask_.Reset(list.screenWidth(), list.screenHeight());
   keep_.assign(list.indices().size(), 1);
+  double all = 0, hidden = 0;  // box areas of the shapes
   const std::vector<int>& idx = list.indices();
   for (int bi = static_cast<int>(list.batches().size()) - 1; bi >= 0; --bi) {
     const DrawList::Batch& b = list.batches()[bi];
@@ -243,9 +244,12 @@ void Painter::Cull(const DrawList& list, float height) {
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
       }
       // Nothing of a shape with no area is drawn, nor of one all under later opaque pixels.
+      const double area = static_cast<double>(x1 - x0) * (y1 - y0);
+      all += area;
       if (x0 == x1 || y0 == y1 || mask_.Hides(x0, y0, x1, y1, clip)) {
         std::fill_n(keep_.begin() + shape->first, shape->count, 0);
         ++culled_;
+        hidden += area;
         continue;
       }
       const QuadShape& quad = shape->quad;
@@ -263,6 +267,7 @@ void Painter::Cull(const DrawList& list, float height) {
       else if (from.opaque) cover(*from.opaque);
     }
   }
+  return all > 0 ? hidden / all : 0;
 }
 
 SDL_Color Painter::TakeClearColor(const DrawList& list, float height) {
@@ -330,7 +335,12 @@ void Painter::Paint(const DrawList& list) {
   const bool culling = cullingOn_ && exactQuads_;
   SDL_Color clear{0, 0, 0, 255};
   if (culling) {
-    Cull(list, height);
+    if (framesToWalk_ == 0) {
+      framesToWalk_ = Cull(list, height) >= kWalkAlways ? 0 : kWalkEvery - 1;
+    } else {
+      --framesToWalk_;
+      keep_.assign(list.indices().size(), 1);
+    }
     clear = TakeClearColor(list, height);
   }
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);

@@ -36,7 +36,10 @@ class Painter {
   // Off: every picture keeps a texture of its own (benchmarks and tests compare the two).
   void SetAtlas(bool on) { atlasOn_ = on; }
   // Off: hidden shapes are drawn as well (tests and benchmarks compare the two).
-  void SetCulling(bool on) { cullingOn_ = on; }
+  void SetCulling(bool on) {
+    cullingOn_ = on;
+    framesToWalk_ = 0;
+  }
   // Geometry calls of the last Paint.
   int drawCalls() const { return drawCalls_; }
   // Quads and triangles of the last Paint left out as hidden or empty.
@@ -75,8 +78,9 @@ class Painter {
   // Shrinks the batch's quads to the part of their picture that shows, so the renderer fills
   // no pixels that would stay as they were.
   void TrimQuads(const DrawList& list, const DrawList::Batch& batch, const Source& source, float height);
-  // Leaves out (keep_ 0) what later opaque pixels hide, walking the frame from its end.
-  void Cull(const DrawList& list, float height);
+  // Leaves out (keep_ 0) what later opaque pixels hide, walking the frame from its end; the
+  // share of the shapes' area it left out.
+  double Cull(const DrawList& list, float height);
   // The colour to clear to: that of a first opaque rectangle over all the target, left out
   // then, else black.
   SDL_Color TakeClearColor(const DrawList& list, float height);
@@ -92,6 +96,12 @@ class Painter {
   bool exactQuads_;
   bool atlasOn_ = true;
   bool cullingOn_ = true;
+  // Where little is hidden (a crowd of small pictures) the walk costs about what it saves: after
+  // a walk that left out less than kWalkAlways of the area, it runs only every kWalkEvery-th
+  // frame, so a panel that comes over the scene is found soon after.
+  static constexpr double kWalkAlways = 0.125;
+  static constexpr int kWalkEvery = 16;
+  int framesToWalk_ = 0;
   int drawCalls_ = 0;
   int culled_ = 0;
   std::unordered_map<uint64_t, Copy> copies_;

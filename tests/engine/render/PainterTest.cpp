@@ -228,6 +228,27 @@ TEST_F(PainterTest, LeavingOutHiddenShapesChangesNoPixel) {
   EXPECT_EQ(differing, 0) << target->rendererName();
 }
 
+// Where little is hidden the walk runs only now and then; an opaque panel that comes over the
+// scene still has what it hides left out within a few frames.
+TEST_F(PainterTest, APanelComingOverTheSceneHidesItSoon) {
+  constexpr int w = 320, h = 180;
+  MakeCamera(Color::FromHex("#203040"));
+  MakeCrowd(40);
+  std::string error;
+  auto target = WindowTarget::Create(w, h, "", error);
+  ASSERT_TRUE(target) << error;
+  for (int frame = 0; frame < 5; ++frame) target->DrawFrame();
+  EXPECT_LT(target->culled(), 10);
+  MakeSprite(SolidPicture(kBlue, 40), {0, 0})->sortingOrder = 100;
+  int frames = 0;
+  while (target->culled() < 40 && frames < 20) {
+    target->DrawFrame();
+    ++frames;
+  }
+  EXPECT_LE(frames, 16) << "the crowd under the panel was still drawn";
+  EXPECT_EQ(RgbAt(target->ReadPixels(), w / 2, h / 2).b, 255);
+}
+
 // A picture whose pixels change is sent to its page again.
 TEST_F(PainterTest, PackedPicturesFollowTheirPixels) {
   constexpr int w = 64, h = 32;
