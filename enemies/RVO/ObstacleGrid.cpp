@@ -149,7 +149,7 @@ WULIN_RVO_LANES bool ObstacleGrid::queryNeighbors(Vector2 position, float rangeS
       // Polygons run counter-clockwise, so only an agent right of an edge is outside it:
       // leftOf(from, to, position) < 0, the same sum with both terms negated.
       const bool outside = cax * dy - cay * dx > 0.0f;
-      distances[k] = outside & (distSq < rangeSq) ? distSq : kInfinity;
+      distances[k] = (outside & (distSq < rangeSq)) ? distSq : kInfinity;
     }
     const int* const obstacle = obstacle_.data() + chunk;
     for (int k = 0; k < size; ++k) {
