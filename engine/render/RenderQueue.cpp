@@ -1,25 +1,47 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
 
 namespace wl {
 namespace {
+// The sorting key packed into two words, so a comparison is two integer compares: sorting layer
+// and order in the first, then depth (larger z is farther, drawn first) and the place in the
+// list of renderables, which is creation order, in the second.
 struct Item {
+  uint64_t key;
+  uint64_t depth;
   Renderable* renderable;
-  int layer, order;
-  float z;
-  uint64_t id;
-  bool operator<(const Item& o) const {
-    // Larger z is farther from the camera, so it draws first.
-    return std::tuple(layer, order, -z, id) < std::tuple(o.layer, o.order, -o.z, o.id);
-  }
+  bool operator<(const Item& o) const { return key != o.key ? key < o.key : depth < o.depth; }
 };
+
+// Signed values in the order of their unsigned bits.
+uint32_t Ordered(int v) { return static_cast<uint32_t>(v) ^ 0x80000000u; }
+uint32_t Ordered(float v) {
+  if (v == 0) v = 0;  // -0 ties with 0
+  const uint32_t bits = std::bit_cast<uint32_t>(v);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+// A renderable's own fields, then its object's and placement's: the walks over thousands of them
+// would otherwise wait on memory for each one in turn.
+constexpr int kAhead = 8;
+void PrefetchOwn(const Renderable* r) {
+  const char* at = reinterpret_cast<const char*>(r);
+  for (int line = 0; line < 3; ++line) __builtin_prefetch(at + line * 64);
+}
+void PrefetchPlacement(const Renderable* r) {
+  const char* from = reinterpret_cast<const char*>(&r->gameObject());
+  const char* to = reinterpret_cast<const char*>(&r->transform()) + sizeof(Transform);
+  for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
+}
 }  // namespace
 
 void RenderQueue::BuildFrame(DrawList& list) {
@@ -51,16 +73,26 @@ void RenderQueue::DrawCamera(DrawList& list, Camera& camera) {
   const Rect view = camera.WorldViewRect();
   static std::vector<Item> items;  // main thread only; reused every frame
   items.clear();
-  for (Renderable* r : Renderable::All()) {
+  const std::vector<Renderable*>& all = Renderable::All();
+  const size_t count = all.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kAhead < count) PrefetchOwn(all[i + 2 * kAhead]);
+    if (i + kAhead < count) PrefetchPlacement(all[i + kAhead]);
+    Renderable* r = all[i];
     const int layer = r->gameObject().layer();
     if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
     Rect bounds;
     if (r->WorldBounds(bounds) && !bounds.Overlaps(view)) continue;
-    items.push_back({r, r->sortingLayer, r->sortingOrder, r->transform().position().z, r->instanceId()});
+    items.push_back({uint64_t{Ordered(r->sortingLayer)} << 32 | Ordered(r->sortingOrder),
+                     uint64_t{Ordered(-r->transform().position().z)} << 32 | i, r});
   }
   std::sort(items.begin(), items.end());
   camera.FreezeMatrix();
-  for (const Item& item : items) item.renderable->Draw(list, camera);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i + 2 * kAhead < items.size()) PrefetchOwn(items[i + 2 * kAhead].renderable);
+    if (i + kAhead < items.size()) PrefetchPlacement(items[i + kAhead].renderable);
+    items[i].renderable->Draw(list, camera);
+  }
   camera.ThawMatrix();
   list.PopClip();
 }

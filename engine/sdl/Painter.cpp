@@ -313,15 +313,20 @@ void Painter::Paint(const DrawList& list) {
     Source source;
     if (b.texture && !SourceFor(*b.texture, InUnitSquare(from), source)) continue;
     batchSources_[bi] = {true, b.texture == nullptr, source.opaque};
-    // SDL counts rows from the top and texture rows from the top as well.
+    // SDL counts rows from the top and texture rows from the top as well. A quad's corners share
+    // their colour, so it is converted once for each run of equal colours.
+    Color lastColor = Color::clear;
+    SDL_Color rgba{0, 0, 0, 0};
     for (int i = 0; i < b.vertexCount; ++i) {
       const Vertex& v = from[i];
-      const uint32_t c = v.color.ToRGBA8();
-      vertices_[b.firstVertex + i] =
-          SDL_Vertex{{v.pos.x, height - v.pos.y},
-                     {static_cast<Uint8>(c), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c >> 16),
-                      static_cast<Uint8>(c >> 24)},
-                     {source.u0 + v.uv.x * source.du, source.v0 + (1.0f - v.uv.y) * source.dv}};
+      if (!(v.color == lastColor)) {
+        lastColor = v.color;
+        const uint32_t c = v.color.ToRGBA8();
+        rgba = {static_cast<Uint8>(c), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c >> 16),
+                static_cast<Uint8>(c >> 24)};
+      }
+      vertices_[b.firstVertex + i] = SDL_Vertex{{v.pos.x, height - v.pos.y}, rgba,
+                                                {source.u0 + v.uv.x * source.du, source.v0 + (1.0f - v.uv.y) * source.dv}};
     }
     if (source.visible) TrimQuads(list, b, source, height);
     const DrawList::Batch* last = runs_.empty() ? nullptr : runs_.back().first;

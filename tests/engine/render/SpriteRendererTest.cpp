@@ -53,6 +53,11 @@ TEST_F(SpriteRendererTest, SortingLayerThenOrderThenDepthThenCreationDecideWhoIs
       {"nearer z wins at equal order", 0, 0, -1, 0, 0, 0, true},
       {"farther z loses even when made last", 0, 0, 0, 0, 0, 2, true},
       {"all equal: made last wins", 0, 0, 0, 0, 0, 0, false},
+      {"of two orders below zero the higher wins", 0, -1, 0, 0, -7, 0, true},
+      {"of two z below zero the nearer wins", 0, 0, -1, 0, 0, -3, false},
+      {"sorting layer beats depth", 1, 0, 5, 0, 0, -5, true},
+      {"z of -0 ties with 0: made last wins", 0, 0, -0.0f, 0, 0, 0, false},
+      {"z of 0 ties with -0: made last wins", 0, 0, 0, 0, 0, -0.0f, false},
   };
   for (const Case& c : cases) {
     Restart();
