@@ -13,7 +13,9 @@
 // out as hidden under later opaque pixels.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bench/engine/BattleScene.h"
 #include "engine/Screen.h"
@@ -53,6 +55,25 @@ void BM_BuildFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildFrame)->ArgNames({"view", "spread"})->Args({5, 1})->Args({8, 1})->Args({6, 3})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same as the window meets it: between two frames the renderer has gone through far more
+// memory than the caches hold (vertex copies, bins, the target), so the scene comes from memory.
+void BM_BuildFrameAfterRenderer(benchmark::State& state) {
+  bench::BattleScene scene(At(state.range(0), state.range(1)), 1920, 1080);
+  Screen::SetSize(1920, 1080);
+  DrawList list;
+  std::vector<uint64_t> elsewhere(size_t{64} << 20 >> 3);  // 64 MB, twice the last-level cache
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (uint64_t& word : elsewhere) ++word;
+    benchmark::DoNotOptimize(elsewhere.data());
+    state.ResumeTiming();
+    scene.NextFrame();
+    list.Begin(1920, 1080);
+    RenderQueue::BuildFrame(list);
+  }
+}
+BENCHMARK(BM_BuildFrameAfterRenderer)->ArgNames({"view", "spread"})->Args({8, 1})->Args({6, 3})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_WindowFrame(benchmark::State& state, const std::string& driver) {
   std::string error;

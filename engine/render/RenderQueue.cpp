@@ -1,8 +1,10 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -12,15 +14,36 @@
 
 namespace wl {
 namespace {
-// The sorting key packed into two words, so a comparison is two integer compares: sorting layer
-// and order in the first, then depth (larger z is farther, drawn first) and the place in the
-// list of renderables, which is creation order, in the second.
+// The sorting key packed into integers: sorting layer and order, then depth (larger z is
+// farther, drawn first). The list comes in creation order, which a stable sort keeps for ties.
 struct Item {
   uint64_t key;
-  uint64_t depth;
+  uint32_t depth;
   Renderable* renderable;
-  bool operator<(const Item& o) const { return key != o.key ? key < o.key : depth < o.depth; }
 };
+
+// A stable sort by (key, depth), a byte at a time from the lowest, skipping the bytes every item
+// shares (most of them: a stage uses a few layers and a narrow band of orders and z). Comparison
+// sorting a crowd of thousands was the largest part of building the frame.
+void SortItems(std::vector<Item>& items, std::vector<Item>& scratch) {
+  constexpr int kBytes = 12;  // depth's four, then key's eight
+  static std::array<std::array<uint32_t, 256>, kBytes> counts;  // main thread only
+  for (auto& c : counts) c.fill(0);
+  const auto byteOf = [](const Item& item, int b) {
+    return static_cast<uint8_t>(b < 4 ? item.depth >> (8 * b) : item.key >> (8 * (b - 4)));
+  };
+  for (const Item& item : items)
+    for (int b = 0; b < kBytes; ++b) ++counts[b][byteOf(item, b)];
+  scratch.resize(items.size());
+  for (int b = 0; b < kBytes; ++b) {
+    std::array<uint32_t, 256>& c = counts[b];
+    if (c[byteOf(items.front(), b)] == items.size()) continue;  // all alike: the order stands
+    uint32_t at = 0;
+    for (uint32_t& n : c) at += std::exchange(n, at);
+    for (const Item& item : items) scratch[c[byteOf(item, b)]++] = item;
+    items.swap(scratch);
+  }
+}
 
 // Signed values in the order of their unsigned bits.
 uint32_t Ordered(int v) { return static_cast<uint32_t>(v) ^ 0x80000000u; }
@@ -71,7 +94,7 @@ void RenderQueue::DrawCamera(DrawList& list, Camera& camera) {
   if (camera.clearBackground) list.FillRect(pixels, camera.backgroundColor);
 
   const Rect view = camera.WorldViewRect();
-  static std::vector<Item> items;  // main thread only; reused every frame
+  static std::vector<Item> items, scratch;  // main thread only; reused every frame
   items.clear();
   const std::vector<Renderable*>& all = Renderable::All();
   const size_t count = all.size();
@@ -84,9 +107,9 @@ void RenderQueue::DrawCamera(DrawList& list, Camera& camera) {
     Rect bounds;
     if (r->WorldBounds(bounds) && !bounds.Overlaps(view)) continue;
     items.push_back({uint64_t{Ordered(r->sortingLayer)} << 32 | Ordered(r->sortingOrder),
-                     uint64_t{Ordered(-r->transform().position().z)} << 32 | i, r});
+                     Ordered(-r->transform().position().z), r});
   }
-  std::sort(items.begin(), items.end());
+  if (!items.empty()) SortItems(items, scratch);
   camera.FreezeMatrix();
   for (size_t i = 0; i < items.size(); ++i) {
     if (i + 2 * kAhead < items.size()) PrefetchOwn(items[i + 2 * kAhead].renderable);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/Random.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderable.h"
@@ -103,6 +106,49 @@ TEST_F(RenderQueueTest, NoCameraGivesABlackFrame) {
   MakeSprite(SolidPicture(kRed), {0, 0});
   Rgb p = RgbAt(Frame(), kW / 2, kH / 2);
   EXPECT_EQ(p.r + p.g + p.b, 0);
+}
+
+// Notes its place in the drawing order.
+class OrderProbe : public Renderable {
+ public:
+  int id = 0;
+  std::vector<int>* drawn = nullptr;
+  void Draw(DrawList&, const Camera&) override { drawn->push_back(id); }
+};
+
+// Many renderables whose sorting layers, orders and depths differ in high and low bits, on both
+// sides of zero (-0 among them), and tie often: they draw by layer, then order, then the
+// farther first, then the one made first.
+TEST_F(RenderQueueTest, RenderablesDrawInTheOrderOfLayerOrderDepthAndCreation) {
+  MakeCamera();
+  const int layers[] = {-2, 0, 1, 300};
+  const int orders[] = {-70000, -256, -1, 0, 1, 255, 256, 65536};
+  const float depths[] = {-3, -0.0f, 0, 0.5f, 1e6f, -1e-30f};
+  struct Key {
+    int layer, order;
+    float z;
+  };
+  std::vector<Key> keys;
+  std::vector<int> drawn;
+  Rng rng(3);
+  for (int i = 0; i < 700; ++i) {
+    const Key k{layers[rng.Range(0, 4)], orders[rng.Range(0, 8)], depths[rng.Range(0, 6)]};
+    GameObject* g = GameObject::Create("Probe");
+    g->transform().SetPosition({0, 0, k.z});
+    auto* probe = g->AddComponent<OrderProbe>();
+    probe->sortingLayer = k.layer;
+    probe->sortingOrder = k.order;
+    probe->id = i;
+    probe->drawn = &drawn;
+    keys.push_back(k);
+  }
+  std::vector<int> expected(keys.size());
+  for (size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<int>(i);
+  std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+    return std::tuple(keys[a].layer, keys[a].order, -keys[a].z) < std::tuple(keys[b].layer, keys[b].order, -keys[b].z);
+  });
+  Build();
+  EXPECT_EQ(drawn, expected);
 }
 
 // Counts the times the queue asks it to draw.
