@@ -355,12 +355,15 @@ void Painter::Paint(const DrawList& list) {
     const int* indices = list.indices().data() + b.firstIndex;
     int count = run.indexCount;
     if (culling) {
-      kept_.clear();
-      for (int i = 0; i < count; ++i)
-        if (keep_[b.firstIndex + i]) kept_.push_back(indices[i]);
-      if (kept_.empty()) continue;
-      indices = kept_.data();
-      count = static_cast<int>(kept_.size());
+      const auto keep = keep_.begin() + b.firstIndex;
+      if (std::find(keep, keep + count, 0) != keep + count) {  // some left out: the rest, in order
+        kept_.clear();
+        for (int i = 0; i < count; ++i)
+          if (keep[i]) kept_.push_back(indices[i]);
+        if (kept_.empty()) continue;
+        indices = kept_.data();
+        count = static_cast<int>(kept_.size());
+      }
     }
     const CoverageMask::Area clip = ClipOf(b, height);
     if (b.clipped) {
