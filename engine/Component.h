@@ -31,7 +31,8 @@ class Component : public Object {
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
   GameObject& gameObject() const { return *go_; }
-  Transform& transform() const;
+  // Held beside the owner: the per-frame hooks of thousands of objects start by asking for it.
+  Transform& transform() const { return *transform_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -52,6 +53,7 @@ class Component : public Object {
   friend class Routines;
 
   GameObject* go_ = nullptr;
+  Transform* transform_ = nullptr;  // go_'s
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;

@@ -33,6 +33,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 void GameObject::Attach(std::shared_ptr<Component> c, uint8_t h, const void* type) {
   Component* raw = c.get();
   raw->go_ = this;
+  raw->transform_ = &transform_;
   raw->type_ = type;
   ++attaches_;
   if (destroyed_) raw->destroyed_ = true;
@@ -178,8 +179,6 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 // --- Component ---
-
-Transform& Component::transform() const { return go_->transform(); }
 
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;

@@ -230,9 +230,13 @@ int Routines::RunningCount() {
 void Routines::ResumeFrameWaits() {
   auto& all = All();
   size_t n = all.size();
+  constexpr size_t kAhead = 6;
   for (size_t i = 0; i < n; ++i) {
-    if (const RoutineState* peek = all[i].get(); peek->done || peek->wait == WaitKind::Fixed) continue;
-    auto s = all[i];  // held: resuming may start routines, which can move the list
+    if (i + kAhead < n) __builtin_prefetch(all[i + kAhead].get());
+    // Taken by address: resuming may start routines, which moves the list but not the states,
+    // and only ended ones ever leave it.
+    RoutineState* s = all[i].get();
+    if (s->done || s->wait == WaitKind::Fixed) continue;
     if (OwnerGone(*s)) {
       s->Finish(false);
       continue;

@@ -55,7 +55,11 @@ void World::RunStarts() {
 }
 
 void World::RunList(std::vector<Component*>& list, void (Component::*hook)()) {
+  // Components lie scattered over the heap: ask for the flags of the ones a few ahead while
+  // this one runs, so the walk does not wait on each in turn.
+  constexpr size_t kAhead = 6;
   for (size_t i = 0; i < list.size(); ++i) {
+    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
     Component* c = list[i];
     if (c->live_ && c->started_ && !c->IsDestroyed()) (c->*hook)();
   }
