@@ -2,6 +2,8 @@
 // player body, as on a crowded stage; and the point and circle queries over the same crowd.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -67,6 +69,65 @@ static void BM_OverlapQueries(benchmark::State& state) {
   Engine::Get().Reset();
 }
 BENCHMARK(BM_OverlapQueries)->Unit(benchmark::kMicrosecond);
+
+// A stage's crowd as the game builds it: each enemy a kinematic body on its layer with a few
+// children (pictures, a bar, a label) and a reach trigger on a layer of its own that meets only
+// the player's; the player a dynamic body carrying a wide attack ring on the default layer.
+// Every step the crowd closes in on the player, who walks a circle, so the ring changes cells.
+static void BM_StageCrowdStep(benchmark::State& state) {
+  Engine::Get().Reset();
+  constexpr int kEnemy = 8, kReach = 9;
+  Physics2D::IgnoreLayerCollision(kReach, kEnemy);
+  Physics2D::IgnoreLayerCollision(kReach, kReach);
+  Rng rng(7);
+  const int count = static_cast<int>(state.range(0));
+  const float spread = std::sqrt(static_cast<float>(count)) * 0.6f;
+  std::vector<Transform*> enemies;
+  for (int i = 0; i < count; ++i) {
+    auto* g = GameObject::Create("enemy");
+    g->SetLayer(kEnemy);
+    g->transform().SetPosition({rng.Range(-spread, spread), rng.Range(-spread, spread), 0});
+    auto* body = g->AddComponent<CircleCollider2D>();
+    body->radius = 0.22f;
+    body->offset = {0, 0.22f};
+    g->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+    for (const char* name : {"Shadow", "BodySpr", "Bar", "LvText"}) GameObject::Create(name, g);
+    auto* reach = GameObject::Create("reach", g);
+    reach->SetLayer(kReach);
+    reach->transform().SetLocalPosition({0, 0.22f, 0});
+    reach->transform().SetLocalScale({0.8f, 0.8f, 1});
+    auto* trigger = reach->AddComponent<CircleCollider2D>();
+    trigger->radius = 1;
+    trigger->isTrigger = true;
+    enemies.push_back(&g->transform());
+  }
+  auto* player = GameObject::Create("player");
+  player->AddComponent<Rigidbody2D>();
+  player->AddComponent<CircleCollider2D>()->radius = 0.15f;
+  auto* ring = GameObject::Create("ring", player)->AddComponent<CircleCollider2D>();
+  ring->radius = 3;
+  ring->isTrigger = true;
+  Physics2D::Step(0.02f);
+  float angle = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    angle += 0.02f;
+    const Vec3 hero{std::cos(angle) * spread * 0.3f, std::sin(angle) * spread * 0.3f, 0};
+    player->transform().SetPosition(hero);
+    for (Transform* t : enemies) {
+      const Vec3 to = hero - t->position();
+      t->Translate(to * (0.002f / std::max(1.f, to.Magnitude())) + Vec3{rng.Range(-0.03f, 0.03f), rng.Range(-0.03f, 0.03f), 0});
+    }
+    state.ResumeTiming();
+    Physics2D::Step(0.02f);
+  }
+  state.counters["contacts"] = Physics2D::ContactCount();
+  Engine::Get().Reset();
+  Physics2D::IgnoreLayerCollision(kReach, kEnemy, false);
+  Physics2D::IgnoreLayerCollision(kReach, kReach, false);
+}
+// A fixed number of steps, so that every run sees the crowd close in as far.
+BENCHMARK(BM_StageCrowdStep)->Arg(5000)->Arg(10000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // A stage restart: 10,000 pooled enemies switched off together, a step, then all back on.
 static void BM_CrowdLeavesAndReturns(benchmark::State& state) {

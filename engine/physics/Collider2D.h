@@ -46,10 +46,10 @@ class Collider2D : public Component {
 class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
-  void FillWorldShape(Shape2D& out) const override { FillCircle(out); }
-  // The same without a virtual call, for the physics step's pass over every circle.
-  void FillCircle(Shape2D& out) const {
-    const Transform& t = transform();
+  void FillWorldShape(Shape2D& out) const override { FillCircle(out, transform()); }
+  // The same without a virtual call, for the physics step's pass over every circle, which
+  // knows the transform.
+  void FillCircle(Shape2D& out, const Transform& t) const {
     const Vec3 s = t.lossyScale();
     out.circle = true;
     out.points.clear();

@@ -150,8 +150,8 @@ struct alignas(64) Entry {
   Filed filed = Filed::None;
   int8_t ownedHere = 0;
   bool dynamic = false;  // a solid on a dynamic body
-  // The triggers near it at its last lookup, kept while it stays in its cells and no trigger on
-  // the layers it meets is filed anew (a move to other cells forgets them): nearCount slots
+  // The triggers near it at its last lookup, kept while it stays in its cells and no filing on
+  // the layers it meets changes near them (a move to other cells forgets them): nearCount slots
   // from nearAt in the world's near list, after its slot and their count.
   int nearCount = -1;  // -1: look them up
   int nearAt = 0;
@@ -164,6 +164,7 @@ struct alignas(64) Entry {
   int ownedContact[kOwnedHere];
   int bigAt = -1;  // its place in the big list
   Collider2D* c = nullptr;
+  GameObject* go = nullptr;  // the collider's, for good
   Rigidbody2D* rb = nullptr;
   uint64_t joined = 0;
   // A circle's shape is kept while its placement, radius and offset stay as they were.
@@ -258,7 +259,14 @@ struct Grid {
   std::vector<int> big;
   std::array<int, 32> perLayer{};  // filed colliders on each layer
   uint32_t layers = 0;             // layers with any
-  std::array<uint64_t, 32> versions{};  // per layer, raised by every filing change on it
+  // Raised by every filing change: per layer; per layer in the big list; and per layer and
+  // region of cells, hashed into a small table (regions sharing a counter only cost lookups).
+  // A collider's kept near triggers stay good while the counters under its cells stand.
+  std::array<uint64_t, 32> versions{};
+  std::array<uint64_t, 32> bigVersions{};
+  static constexpr int kRegionShift = 2;  // regions of 4 x 4 cells
+  static constexpr int kMostRegions = 4;  // a collider over more reads the per-layer counters
+  std::array<uint64_t, 4096> regionVersions{};
 
   Bucket& At(int x, int y, int layer) {
     uint64_t k = (uint64_t{static_cast<uint32_t>(x)} << 32 | static_cast<uint32_t>(y)) + uint64_t(layer) * 0x5851F42D4C957F2Dull;
@@ -269,13 +277,39 @@ struct Grid {
     for (int y = r.y0; y <= r.y1; ++y)
       for (int x = r.x0; x <= r.x1; ++x) each(At(x, y, layer));
   }
-  uint64_t VersionOf(uint32_t mask) const {
+  uint64_t& RegionVersion(int x, int y, int layer) {
+    const uint64_t k = (uint64_t{static_cast<uint32_t>(x)} << 32 | static_cast<uint32_t>(y)) ^ uint64_t(layer) << 59;
+    return regionVersions[(k * 0x9E3779B97F4A7C15ull) >> 52];
+  }
+  // A filing of `cells` on `layer` came or went, or its slot changed.
+  void Changed(const CellRange& cells, int layer, Filed filed) {
+    ++versions[layer];
+    if (filed == Filed::Big) {
+      ++bigVersions[layer];
+      return;
+    }
+    for (int y = cells.y0 >> kRegionShift; y <= cells.y1 >> kRegionShift; ++y)
+      for (int x = cells.x0 >> kRegionShift; x <= cells.x1 >> kRegionShift; ++x) ++RegionVersion(x, y, layer);
+  }
+  // Sums the counters a lookup over `cells` on `layers` depends on; it grows with any change
+  // that could alter what the lookup finds.
+  uint64_t VersionNear(const CellRange& cells, uint32_t layers) {
     uint64_t sum = 0;
-    for (; mask; mask &= mask - 1) sum += versions[std::countr_zero(mask)];
+    const int x0 = cells.x0 >> kRegionShift, x1 = cells.x1 >> kRegionShift;
+    const int y0 = cells.y0 >> kRegionShift, y1 = cells.y1 >> kRegionShift;
+    if ((int64_t{x1} - x0 + 1) * (int64_t{y1} - y0 + 1) > kMostRegions) {
+      for (; layers; layers &= layers - 1) sum += versions[std::countr_zero(layers)];
+      return sum;
+    }
+    for (; layers; layers &= layers - 1) {
+      const int layer = std::countr_zero(layers);
+      sum += bigVersions[layer];
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) sum += RegionVersion(x, y, layer);
+    }
     return sum;
   }
   void Count(int layer, int delta) {
-    ++versions[layer];
     perLayer[layer] += delta;
     if (perLayer[layer]) layers |= 1u << layer;
     else layers &= ~(1u << layer);
@@ -469,9 +503,11 @@ void File(PhysicsWorld& w, int slot) {
     e.filed = Filed::Big;
     e.bigAt = static_cast<int>(g->big.size());
     g->big.push_back(slot);
+    g->Changed(e.cells, e.layer, e.filed);
     return;
   }
   e.filed = Filed::Cells;
+  g->Changed(e.cells, e.layer, e.filed);
   g->filedCells += count;
   if (static_cast<size_t>(g->filedCells) > g->buckets.size()) {
     GrowGrid(w, *g);  // files this one too
@@ -485,6 +521,7 @@ void Unfile(PhysicsWorld& w, int slot) {
   if (e.filed == Filed::None) return;
   Grid& g = *w.GridOf(e.kind);
   g.Count(e.layer, -1);
+  g.Changed(e.cells, e.layer, e.filed);
   if (e.filed == Filed::Big) {
     const int last = g.big.back();
     g.big[e.bigAt] = last;
@@ -501,7 +538,7 @@ void Unfile(PhysicsWorld& w, int slot) {
 // itself there.
 void Renumber(PhysicsWorld& w, int from, int to) {
   Entry& e = w.entries[from];
-  if (e.filed != Filed::None) ++w.GridOf(e.kind)->versions[e.layer];  // lookups kept its old slot
+  if (e.filed != Filed::None) w.GridOf(e.kind)->Changed(e.cells, e.layer, e.filed);  // lookups kept its old slot
   if (e.filed == Filed::Big) w.GridOf(e.kind)->big[e.bigAt] = to;
   else if (e.filed == Filed::Cells)
     w.GridOf(e.kind)->EachCell(e.cells, e.layer,
@@ -574,11 +611,12 @@ void Refresh(PhysicsWorld& w, int slot) {
   Collider2D* c = e.c;
   bool reshaped = true;
   if (e.round) {
-    const uint64_t placed = c->transform().worldStamp();
+    const Transform& t = e.go->transform();
+    const uint64_t placed = t.worldStamp();
     if (Kept(e, placed)) {
       reshaped = false;
     } else {
-      e.round->FillCircle(e.shape);
+      e.round->FillCircle(e.shape, t);
       e.placed = placed;
       e.madeRadius = e.round->radius;
       e.madeOffset = c->offset;
@@ -589,8 +627,8 @@ void Refresh(PhysicsWorld& w, int slot) {
   Probe& probe = w.probes[slot];
   if (reshaped) Reshaped(probe, e.shape);
   e.rb = PA::Body(*c, w.bodyVersion);
-  probe.body = e.rb ? &e.rb->gameObject() : &c->gameObject();
-  const int layer = c->gameObject().layer() & 31;
+  probe.body = e.rb ? &e.rb->gameObject() : e.go;
+  const int layer = e.go->layer() & 31;
   const Kind kind = c->isTrigger ? Kind::Trigger
                     : (!e.rb || e.rb->bodyType == BodyType::Static || !e.rb->isActiveAndEnabled()) ? Kind::Solid
                                                                                                   : Kind::Body;
@@ -608,6 +646,38 @@ void Refresh(PhysicsWorld& w, int slot) {
   e.layer = layer;
   e.cells = cells;
   File(w, slot);
+}
+
+void Prefetch(const void* from, size_t bytes) {
+  for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(from) + at);
+}
+
+// Each entry's collider, body and transforms lie scattered over the heap, and a crowd's moved
+// every step: their lines are asked for some entries ahead (the parent's once the object's own
+// line holding it has come), so the misses overlap instead of coming one after another.
+void RefreshAll(PhysicsWorld& w) {
+  constexpr int kAhead = 8;
+  const int n = static_cast<int>(w.entries.size());
+  auto placement = [](const GameObject* go) {
+    // From the object's own fields that a placement reads (parent, layer) to its transform's end.
+    const char* t = reinterpret_cast<const char*>(&go->transform());
+    Prefetch(t - 32, sizeof(Transform) + 32);
+  };
+  for (int i = 0; i < n; ++i) {
+    if (i + 3 * kAhead < n) {
+      Prefetch(&w.entries[i + 3 * kAhead], sizeof(Entry));
+      Prefetch(&w.probes[i + 3 * kAhead], sizeof(Probe));
+    }
+    if (i + 2 * kAhead < n) {
+      const Entry& ahead = w.entries[i + 2 * kAhead];
+      Prefetch(ahead.c, sizeof(CircleCollider2D));
+      placement(ahead.go);
+      if (ahead.rb) Prefetch(ahead.rb, sizeof(Rigidbody2D));
+    }
+    if (i + kAhead < n)
+      if (const GameObject* parent = w.entries[i + kAhead].go->parent()) placement(parent);
+    Refresh(w, i);
+  }
 }
 
 void CloseBodyHoles(PhysicsWorld& w) {
@@ -725,13 +795,9 @@ void DetectTriggers(PhysicsWorld& w) {
   w.enters.clear();
   w.exits.clear();
   PackNear(w);
-  // What a collider on each layer meets, and the version of its filings, once per step.
+  // What a collider on each layer meets, once per step.
   std::array<uint32_t, 32> meets;
-  std::array<uint64_t, 32> versions;
-  for (int layer = 0; layer < 32; ++layer) {
-    meets[layer] = ~w.ignore[layer] & w.triggers.layers;
-    versions[layer] = w.triggers.VersionOf(meets[layer]) + w.ignoreVersion;
-  }
+  for (int layer = 0; layer < 32; ++layer) meets[layer] = ~w.ignore[layer] & w.triggers.layers;
   // Every collider looks up the triggers near it; a pair of triggers is taken once, by the one
   // that joined first.
   if (w.triggers.layers)
@@ -760,7 +826,7 @@ void DetectTriggers(PhysicsWorld& w) {
           }
         MeetBeyondOwned(w, i, k, stamp);
       };
-      const uint64_t version = versions[a.layer];
+      const uint64_t version = w.triggers.VersionNear(a.cells, layers) + w.ignoreVersion;
       if (a.nearCount < 0 || a.nearVersion != version || a.nearLayers != layers) {
         ForgetNear(w, a);
         a.nearVersion = version;
@@ -826,6 +892,7 @@ void Physics2D::Add(Collider2D* c) {
   w.entries.emplace_back();
   w.probes.emplace_back();
   w.entries.back().c = c;
+  w.entries.back().go = &c->gameObject();
   w.entries.back().joined = PA::Joined(*c);
   w.entries.back().round = dynamic_cast<const CircleCollider2D*>(c);
   // Filed by the next step, which sees its final shape.
@@ -883,7 +950,7 @@ uint64_t Physics2D::BodyVersion() { return W().bodyVersion; }
 void Physics2D::Step(float dt) {
   auto& w = W();
   MoveBodies(w, dt);
-  for (int i = 0, n = static_cast<int>(w.entries.size()); i < n; ++i) Refresh(w, i);
+  RefreshAll(w);
   ResolveDynamic(w);
   DetectTriggers(w);
   WL_VALIDATE(Validate());

@@ -393,6 +393,56 @@ TEST_F(TriggerTest, NoticesMatchEveryOverlapThroughAChangingCrowd) {
   Physics2D::IgnoreLayerCollision(kLayerA, kLayerB, false);
 }
 
+// Colliders standing still keep what they found near them while filings change elsewhere:
+// triggers of every size walk over a field of resting bodies (the field spans the origin, so
+// cells below zero too), jump, switch off and on, and resting bodies are destroyed, which moves
+// later colliders to other slots. After every step the notices name exactly the overlapping pairs.
+TEST_F(TriggerTest, RestingCollidersSeeEveryTriggerThatComesOrGoes) {
+  touching.clear();
+  Rng rng(9);
+  std::vector<GameObject*> field, walkers;
+  for (float y = -13; y <= 13; y += 1.3f)
+    for (float x = -13; x <= 13; x += 1.3f) {
+      GameObject* g = GameObject::Create("resting");
+      g->transform().SetPosition({x, y, 0});
+      auto* c = g->AddComponent<CircleCollider2D>();
+      c->radius = 0.3f;
+      g->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+      g->AddComponent<PairRecorder>()->mine = c;
+      field.push_back(g);
+    }
+  // Radii from under a cell to a box over more than the big-list limit.
+  for (float radius : {0.4f, 0.9f, 1.7f, 3.1f, 4.5f, 9.f}) {
+    for (int copy = 0; copy < 2; ++copy) {
+      GameObject* g = GameObject::Create("walker");
+      g->transform().SetPosition({rng.Range(-12.f, 12.f), rng.Range(-12.f, 12.f), 0});
+      auto* c = g->AddComponent<CircleCollider2D>();
+      c->radius = radius;
+      c->isTrigger = true;
+      g->AddComponent<PairRecorder>()->mine = c;
+      walkers.push_back(g);
+    }
+  }
+  for (int step = 0; step < 200; ++step) {
+    for (GameObject* g : walkers) {
+      const float roll = rng.Value();
+      if (roll < 0.8f) g->transform().Translate({rng.Range(-0.9f, 0.9f), rng.Range(-0.9f, 0.9f), 0});
+      else if (roll < 0.85f) g->transform().SetPosition({rng.Range(-14.f, 14.f), rng.Range(-14.f, 14.f), 0});
+      else if (roll < 0.9f) g->SetActive(!g->activeSelf());
+    }
+    if (step % 5 == 0) {
+      Destroy(field[rng.Range(0, static_cast<int>(field.size()))]);
+      std::erase_if(field, [](GameObject* g) { return g->IsDestroyed(); });
+    }
+    Step();
+    std::vector<GameObject*> objects = field;
+    objects.insert(objects.end(), walkers.begin(), walkers.end());
+    const std::set<Pair> expected = PairsByHand(objects, -1, -1);
+    ASSERT_EQ(touching, expected) << "step " << step;
+    ASSERT_EQ(Physics2D::Validate(), "") << "step " << step;
+  }
+}
+
 // Bodies walking to and fro inside their cells with triggers staying on them: once warm, a
 // step asks the heap for nothing.
 TEST_F(TriggerTest, ASteadyStepAllocatesNothing) {
