@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/FootDepth.h"
 #include "enemies/EnemyController.h"
 #include "enemies/RVO/RvoSimulator.h"
 #include "enemies/RVOManager.h"
@@ -27,6 +28,8 @@ void Agent壁障物体::OnEnable() {
   sid = -1;
   is开启壁障移动 = true;
 }
+
+void Agent壁障物体::Start() { started_ = true; }
 
 void Agent壁障物体::Init导入初始化信息(float speed) {
   moveSpeed = speed;
@@ -65,15 +68,22 @@ void Agent壁障物体::LookAtTager_Sprite朝向(float d) {
 }
 
 void Agent壁障物体::LateUpdate() {
-  if (!is开启壁障移动 || sid == -1) return;
+  if (sid == -1) return;
   // Only the agents of live enemies are valid; the crowd manager's record says which.
   RVO动态避障测试Manager* crowd = RVO动态避障测试Manager::GetInstance();
   if (!crowd || recordedBy != crowd) return;
+  // The depth follows the feet one frame behind, as where the stage's depth sort stood them
+  // before this moves them on.
+  const bool footDepth = crowd->keepsFootDepth();
+  if (!is开启壁障移动) {
+    if (footDepth) StandAtFootDepth(transform());
+    return;
+  }
   auto& sim = Crowd();
 
   const RVO::Vector2 at = sim.getAgentPosition(sid);
   const wl::Vec3 old = transform().position();
-  transform().SetPosition({at.x, at.y, old.z});
+  transform().SetPosition({at.x, at.y, footDepth ? DepthOfFoot(old.y) : old.z});
   const RVO::Vector2 heading = sim.getAgentPrefVelocity(sid);
   if (std::fabs(heading.x) > 0.0001f) LookAtTager_Sprite朝向(moveSpeed > 0 ? heading.x : -heading.x);
 

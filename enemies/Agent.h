@@ -12,12 +12,14 @@ class RVO动态避障测试Manager;
 
 class Agent壁障物体 : public wl::Component {
  public:
+  // What every late update reads comes first, together; the generator's large state last.
   int sid = -1;  // the simulator's agent id; -1 for none
-  // Its own generator, seeded from the shared one: random in the game, repeatable in seeded runs.
-  wl::Rng m_random{static_cast<uint64_t>(wl::Random::Range(0, 0x7fffffff))};
-  float moveSpeed = 0.15f;  // walking speed
-  wl::Ref<wl::SpriteRenderer> BodySpr;  // the child named "BodySpr", found when created
   bool is开启壁障移动 = false;
+  float moveSpeed = 0.15f;  // walking speed
+  // The crowd manager whose record holds this agent, set and cleared by that manager, so the
+  // agent need not search the record every frame; none while unrecorded.
+  const RVO动态避障测试Manager* recordedBy = nullptr;
+  wl::Ref<wl::SpriteRenderer> BodySpr;  // the child named "BodySpr", found when created
 
   // Walking speed, then the current position goes to the simulator and crowd movement starts.
   void Init导入初始化信息(float speed);
@@ -28,15 +30,20 @@ class Agent壁障物体 : public wl::Component {
   void LookAtTager_Sprite朝向(float d);
   // The enemy this agent walks for, on the same object; looked up once, not on every question.
   EnemyController显示控制器* enemy() const;
-  // The crowd manager whose record holds this agent, set and cleared by that manager, so the
-  // agent need not search the record every frame; none while unrecorded.
-  const RVO动态避障测试Manager* recordedBy = nullptr;
+  // Its late updates run from the frame after it was created on (a pooled one's at once).
+  bool hasStarted() const { return started_; }
 
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void LateUpdate() override;
 
  private:
   const wl::Quat* facing_ = nullptr;  // the rotation last given to the picture, none before the first
   mutable EnemyController显示控制器* enemy_ = nullptr;
+  bool started_ = false;
+
+ public:
+  // Its own generator, seeded from the shared one: random in the game, repeatable in seeded runs.
+  wl::Rng m_random{static_cast<uint64_t>(wl::Random::Range(0, 0x7fffffff))};
 };

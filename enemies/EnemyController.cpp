@@ -35,6 +35,10 @@ EnemyController显示控制器::EnemyController显示控制器() : Add敌人数�
 void EnemyController显示控制器::OnEnable() {
   coll = GetComponent<wl::Collider2D>();
   Agent壁障物体 = GetComponent<::Agent壁障物体>();
+  if (::Enemy攻击范围检测* reach = Enemy攻击范围检测.get()) {
+    reach->owner = this;
+    playerInReach_ = reach->GetisOn玩家进入攻击范围();
+  }
   if (auto* player = ZDManger玩家战斗数据控制器::GetInstance()) 目标位置 = &player->gameObject();
 }
 
@@ -89,7 +93,7 @@ void EnemyController显示控制器::摆放头顶显示() {
 wl::Routine EnemyController显示控制器::Attack攻击协程() {
   for (;;) {
     if (timer攻击冷却计时器 > 0) timer攻击冷却计时器 -= wl::Time::deltaTime();
-    if (timer攻击冷却计时器 <= 0 && Enemy攻击范围检测 && Enemy攻击范围检测->GetisOn玩家进入攻击范围()) {
+    if (timer攻击冷却计时器 <= 0 && playerInReach_) {
       攻击玩家伤害传入参数();
       timer攻击冷却计时器 = attackCooldown;
     }

@@ -40,6 +40,13 @@ class EnemyController显示控制器 : public wl::Component, public IDamageTarge
   std::shared_ptr<EnemyInfo> Addinfo_;
   float attackCooldown = 1.5f;
   float timer攻击冷却计时器 = 0;
+
+ private:
+  // Next to the timer: the attack routine and the update read these every frame.
+  bool playerInReach_ = false;  // as the attack volume last told
+  bool trailing_ = false;  // the trailing bar may be above the health bar; only this class sets either
+
+ public:
   wl::Ref<wl::Collider2D> coll;  // the body collider, tagged "Enemy"
   bool is死亡状态 = false;
   wl::RoutineHandle Coroutine死亡协程;
@@ -89,6 +96,9 @@ class EnemyController显示控制器 : public wl::Component, public IDamageTarge
   void buff减少魔抗();
   void buff死亡移除();
 
+  // The attack volume's news: whether the player stands in reach.
+  void NotePlayerInReach(bool in) { playerInReach_ = in; }
+
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -103,7 +113,6 @@ class EnemyController显示控制器 : public wl::Component, public IDamageTarge
   wl::Routine 黑洞吸取(wl::Ref<wl::GameObject> centre, float bonus, std::string skill);  // skill: the hole's, for the ledger
   void Start属性变化(float EnemyInfo::*attribute, bool EnemyController显示控制器::*flag, float ratio);
   void 切换壁障移动(bool on);
-  bool trailing_ = false;  // the trailing bar may be above the health bar; only this class sets either
   void 摆放头顶显示();
   void 放置掉落物品(wl::Vec3 at, const std::string& 物品类型);
 };

@@ -1,9 +1,11 @@
 #include "enemies/RVOManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/PlayerManger.h"
 #include "core/EventCenter.h"
+#include "core/FootDepth.h"
 #include "core/PoolMgr.h"
 #include "data/EnemyInfo.h"
 #include "enemies/Agent.h"
@@ -13,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Processors.h"
+#include "engine/Time.h"
 
 namespace {
 RVO::RVO动态避障器管理器Mgr& Crowd() { return RVO::RVO动态避障器管理器Mgr::Instance(); }
@@ -38,6 +41,10 @@ void RVO动态避障测试Manager::LateUpdate() {
   if (PlayerManger* player = PlayerManger::GetInstance())
     if (wl::GameObject* pos = player->PosPlayer.get()) Target_Position = pos->transform().position().xy();
   Crowd().doStep执行步骤();
+  std::erase_if(unstarted_, [](const wl::Ref<Agent壁障物体>& ref) {
+    const Agent壁障物体* agent = ref.get();
+    return !agent || agent->hasStarted();
+  });
   WL_VALIDATE(Crowd().validate());
   WL_VALIDATE(Validate());
 }
@@ -60,6 +67,7 @@ bool RVO动态避障测试Manager::CreatAgent生成物体(const std::string& Ene
     agent->sid = id;
     agent->recordedBy = this;
     Dic_Map壁障物体字典[id] = agent;
+    if (!agent->hasStarted()) unstarted_.emplace_back(agent);
     enemy->Init初始化信息(std::move(info));
     ++aliveCount_;
     placed = true;
@@ -97,6 +105,7 @@ void RVO动态避障测试Manager::ClaerAll清空所有敌人() {
     wl::Destroy(&agent->gameObject());
   }
   Dic_Map壁障物体字典.clear();
+  unstarted_.clear();
   aliveCount_ = 0;
 }
 
@@ -107,8 +116,17 @@ void RVO动态避障测试Manager::OnDestroy() {
     if (agent) agent->recordedBy = nullptr;
   }
   Dic_Map壁障物体字典.clear();
+  unstarted_.clear();
   aliveCount_ = 0;
 }
+
+void RVO动态避障测试Manager::KeepFootDepth() {
+  footDepthFrame_ = wl::Time::frameCount();
+  for (const auto& ref : unstarted_)
+    if (Agent壁障物体* agent = ref.get(); Records(agent)) StandAtFootDepth(agent->transform());
+}
+
+bool RVO动态避障测试Manager::keepsFootDepth() const { return footDepthFrame_ == wl::Time::frameCount(); }
 
 bool RVO动态避障测试Manager::Records(const Agent壁障物体* agent) const { return agent && agent->recordedBy == this; }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The crowd manager of the battle scene: steps the crowd simulator once per rendered frame,
 // after the frame's other updates, and creates and removes enemies together with their agents.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/IdMap.h"
 #include "core/MonoMgrAuoto.h"
@@ -35,6 +37,13 @@ class RVO动态避障测试Manager : public MonoMgrAuoto自动挂载继承单例
   // An enemy tells the moment it dies; a recorded one is counted off and announced under
   // EventName::敌人死亡.
   void NoteDeath(EnemyController显示控制器& enemy);
+  // Asked by the stage's depth sort every frame, before the enemies' late updates: from now to
+  // the end of the frame every recorded enemy stands at the depth of its feet. Each agent does
+  // it for its enemy as it moves it, so nobody walks the record for it; enemies placed this
+  // frame, whose agents only start next frame, are stood here.
+  void KeepFootDepth();
+  bool keepsFootDepth() const;
+
   // What is wrong with the count against a walk of the record, empty when they agree.
   std::string Validate() const;
 
@@ -46,4 +55,6 @@ class RVO动态避障测试Manager : public MonoMgrAuoto自动挂载继承单例
  private:
   bool Records(const Agent壁障物体* agent) const;
   int aliveCount_ = 0;
+  uint64_t footDepthFrame_ = UINT64_MAX;  // the frame KeepFootDepth was last asked in
+  std::vector<wl::Ref<Agent壁障物体>> unstarted_;  // placed, their agents not started yet
 };

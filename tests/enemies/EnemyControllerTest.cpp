@@ -45,6 +45,33 @@ TEST_F(EnemyControllerTest, AttacksOnItsTimerWhileThePlayerIsInReach) {
   EXPECT_LT(player->GetPlayerDate玩家战斗数据()->HP_当前生命, fullHealth);
 }
 
+// Pooled while the player stood in its reach, an enemy taken again far from him waits for him
+// to come into reach before it attacks.
+TEST_F(EnemyControllerTest, APooledEnemyComesBackOutOfReach) {
+  ZDManger玩家战斗数据控制器* player = MakePlayer();
+  auto* crowd = MakeCrowd();
+  Step();
+  auto info = Info(1001, 1);
+  info->GJSD攻击速度 = 0.5f;
+  auto* first = SpawnInCrowd(*crowd, info, {0.1f, 0});
+  StepSeconds(1);
+  ASSERT_TRUE(first->Enemy攻击范围检测->GetisOn玩家进入攻击范围());
+  first->更新敌人血条方法(-1e6f);
+  Step(3);
+  ASSERT_FALSE(first->gameObject().activeSelf());
+
+  auto again = Info(1001, 1);
+  again->GJSD攻击速度 = 0.5f;
+  auto* enemy = SpawnInCrowd(*crowd, again, {30, 0});
+  ASSERT_EQ(enemy, first);
+  const float health = player->GetPlayerDate玩家战斗数据()->HP_当前生命;
+  StepSeconds(1.5f);
+  EXPECT_EQ(player->GetPlayerDate玩家战斗数据()->HP_当前生命, health);
+  player->transform().SetPosition(enemy->transform().position());
+  StepSeconds(0.5f);
+  EXPECT_LT(player->GetPlayerDate玩家战斗数据()->HP_当前生命, health);
+}
+
 TEST_F(EnemyControllerTest, CriticalRoll) {
   const struct {
     int roll;
