@@ -17,6 +17,18 @@ class EnemyController显示控制器;
 struct EnemyInfo;
 
 class EnemyFeel受击表现 : public wl::Component {
+  // What every late update reads comes first, together.
+  EnemyController显示控制器* enemy_ = nullptr;
+  float lastHp_ = -1;    // unknown until the first frame after (re)use
+  float flash_ = 0;      // seconds of flash left
+  float overlayK_ = -1;  // the flash strength last given to the picture; -1 before the first
+  int calm_ = -1;        // -1 unknown, else the last Calm state
+  bool boss_ = false;
+  bool dead_ = false;
+  bool announced_ = false;
+  wl::Vec2 knocked_{};   // the offset last added to the picture's place, taken off again first
+  std::shared_ptr<const EnemyInfo> kindOf_;  // the record boss_ was read from, held so it stays itself
+
  public:
   static constexpr float kFlashSeconds = 0.12f;
   static constexpr float kKnock = 0.07f;  // world units the picture is knocked back
@@ -32,17 +44,7 @@ class EnemyFeel受击表现 : public wl::Component {
 
  private:
   void Calm(bool full);  // bar and label faint and small at full health
-  EnemyController显示控制器* enemy_ = nullptr;
-  std::shared_ptr<const EnemyInfo> kindOf_;  // the record boss_ was read from, held so it stays itself
-  bool boss_ = false;
-  float lastHp_ = -1;    // unknown until the first frame after (re)use
-  float flash_ = 0;      // seconds of flash left
-  float overlayK_ = -1;  // the flash strength last given to the picture; -1 before the first
   wl::Vec2 knockDir_{};
-  wl::Vec2 knocked_{};   // the offset last added to the picture's place, taken off again first
-  bool dead_ = false;
-  bool announced_ = false;
-  int calm_ = -1;        // -1 unknown, else the last Calm state
   wl::Vec3 barScale_{1, 1, 1};
   std::vector<float> barAlpha_;  // each bar sprite's own alpha (the trailing fill is paler)
 };

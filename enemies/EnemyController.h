@@ -25,6 +25,20 @@ class EnemyController显示控制器 : public wl::Component, public IDamageTarge
  public:
   static constexpr const char* kFx眩晕 = "Prefabs预制体/FX特效/VFXbuff特效/FX眩晕特效/FX眩晕特效";
 
+  // What the update, the attack routine, the hit feel and the hero's outline read of every
+  // enemy every frame comes first, together.
+  std::shared_ptr<EnemyInfo> Addinfo_;
+  float attackCooldown = 1.5f;
+  float timer攻击冷却计时器 = 0;
+  bool is死亡状态 = false;
+
+ private:
+  bool playerInReach_ = false;  // as the attack volume last told
+  bool trailing_ = false;  // the trailing bar may be above the health bar; only this class sets either
+
+ public:
+  wl::Ref<wl::Collider2D> coll;  // the body collider, tagged "Enemy"
+
   // Set by the template.
   wl::Ref<wl::SpriteRenderer> spr;  // the enemy picture ("BodySpr")
   wl::Ref<SpriteBar血条> HPtiao;
@@ -37,18 +51,6 @@ class EnemyController显示控制器 : public wl::Component, public IDamageTarge
   wl::Ref<wl::GameObject> 目标位置;  // the player
   wl::Ref<::Agent壁障物体> Agent壁障物体;
   wl::Vec3 pos初始位置;
-  std::shared_ptr<EnemyInfo> Addinfo_;
-  float attackCooldown = 1.5f;
-  float timer攻击冷却计时器 = 0;
-
- private:
-  // Next to the timer: the attack routine and the update read these every frame.
-  bool playerInReach_ = false;  // as the attack volume last told
-  bool trailing_ = false;  // the trailing bar may be above the health bar; only this class sets either
-
- public:
-  wl::Ref<wl::Collider2D> coll;  // the body collider, tagged "Enemy"
-  bool is死亡状态 = false;
   wl::RoutineHandle Coroutine死亡协程;
   std::shared_ptr<伤害计算参数info> Add敌人数据伤害计算参数info;
 
