@@ -71,7 +71,6 @@ class DrawList {
 
  private:
   Batch& BatchFor(const Texture* tex);
-  int AddVertex(const Vertex& v);
 
   int width_ = 0, height_ = 0;
   std::vector<Vertex> vertices_;
