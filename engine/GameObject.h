@@ -73,7 +73,8 @@ class GameObject final : public Object {
   T* GetComponent() const {
     if constexpr (std::is_final_v<T>) {
       for (auto& c : components_)
-        if (c->type_ == &kTypeTag<T> && !c->IsDestroyed()) return static_cast<T*>(c.get());
+        if (!c->IsDestroyed())
+          if (T* t = As<T>(c.get())) return t;
       return nullptr;
     } else {
       return static_cast<T*>(Lookup(&kTypeTag<T>, [](Component* c) -> void* { return dynamic_cast<T*>(c); }));
@@ -84,7 +85,7 @@ class GameObject final : public Object {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = As<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth first, this object first; inactive objects only when asked.
@@ -126,9 +127,16 @@ class GameObject final : public Object {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
       if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = As<T>(c.get())) out.push_back(t);
     for (auto& ch : children_)
       if (!ch->IsDestroyed()) ch->CollectInChildren(out, includeInactive);
+  }
+  // A component as a T, or null. Components are made only as their concrete type, so a final
+  // type is recognised by its tag alone.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T>) return c->type_ == &kTypeTag<T> ? static_cast<T*>(c) : nullptr;
+    else return dynamic_cast<T*>(c);
   }
   void Attach(std::shared_ptr<Component> c, uint8_t hooks, const void* type);
   void* Lookup(const void* type, void* (*cast)(Component*)) const;

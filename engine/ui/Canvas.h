@@ -14,7 +14,7 @@ namespace wl {
 
 class UIRect;
 
-class Canvas : public ScreenRenderable {
+class Canvas final : public ScreenRenderable {
  public:
   enum class ScaleMode {
     Expand,              // the smaller of the two ratios: the whole reference area always fits

@@ -7,7 +7,7 @@ namespace wl {
 
 class GameObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float alpha = 1;
   bool interactable = true;

@@ -7,7 +7,7 @@
 
 namespace wl {
 
-class GridLayout : public Component {
+class GridLayout final : public Component {
  public:
   enum class Constraint { Flexible, FixedColumnCount };
   struct Padding {

@@ -5,6 +5,6 @@
 
 namespace wl {
 
-class RectMask : public Component {};
+class RectMask final : public Component {};
 
 }  // namespace wl

@@ -16,7 +16,7 @@ namespace wl {
 
 class Camera;
 
-class UIRect : public Component {
+class UIRect final : public Component {
  public:
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "tests/support/EngineTest.h"
@@ -114,4 +120,53 @@ TEST_F(TransformTest, CachedPlacementsFollowChangesAnywhereAbove) {
   ExpectNear(leaf->transform().position(), {-3, 0, 0});
   leaf->transform().SetParent(nullptr, false);
   ExpectNear(leaf->transform().position(), {1, 0, 0});
+}
+
+// Placements worked out afresh from the local ones up the chain: what every cached read must
+// agree with, whatever was read, moved or reparented before.
+namespace {
+// Chains of scaled parents reach large coordinates: compare to a share of the size.
+void ExpectClose(Vec3 a, Vec3 b) {
+  for (auto [x, y] : {std::pair{a.x, b.x}, std::pair{a.y, b.y}, std::pair{a.z, b.z}})
+    EXPECT_NEAR(x, y, 1e-4f * std::max(1.f, std::fabs(y)));
+}
+Vec3 FromScratch(const Transform& t) {
+  Affine world = Affine::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  for (const Transform* p = t.parent(); p; p = p->parent())
+    world = Affine::TRS(p->localPosition(), p->localRotation(), p->localScale()) * world;
+  return world.t;
+}
+}  // namespace
+
+TEST_F(TransformTest, ReadsAfterAnyMixOfWritesReadsAndMovesMatchAFreshComputation) {
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(seed);
+    Restart();
+    std::mt19937 draw(seed);
+    auto pick = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+    auto amount = [&] { return static_cast<float>(pick(200)) / 20.f - 5.f; };
+    // Two roots with chains and siblings below them.
+    std::vector<GameObject*> g{GameObject::Create("a"), GameObject::Create("b")};
+    for (int i = 0; i < 8; ++i) g.push_back(GameObject::Create("n", g[pick(static_cast<int>(g.size()))]));
+    for (int step = 0; step < 400; ++step) {
+      Transform& t = g[pick(static_cast<int>(g.size()))]->transform();
+      switch (pick(7)) {
+        case 0: t.SetLocalPosition({amount(), amount(), 0}); break;
+        case 1: t.SetLocalEulerAngles({0, 0, amount() * 30}); break;
+        case 2: t.SetLocalScale({1 + pick(3) * 0.5f, 1, 1}); break;
+        case 3: t.SetPosition({amount(), amount(), 0}); break;
+        case 4: {
+          Transform* to = pick(4) == 0 ? nullptr : &g[pick(static_cast<int>(g.size()))]->transform();
+          t.SetParent(to, pick(2) == 0);  // cycles are refused
+          break;
+        }
+        case 5: t.SetAsFirstSibling(); break;
+        default: break;  // only the read below
+      }
+      const Transform& read = g[pick(static_cast<int>(g.size()))]->transform();
+      ExpectClose(read.position(), FromScratch(read));
+      if (step % 50 == 0)
+        for (GameObject* o : g) ExpectClose(o->transform().position(), FromScratch(o->transform()));
+    }
+  }
 }
