@@ -47,7 +47,7 @@ void BM_CrowdStepStage(benchmark::State& state) {
 
 BENCHMARK(BM_CrowdStepStage)
     ->ArgsProduct({{2000, 5000, 10000}, {1}})
-    ->ArgsProduct({{10000}, {2, 4, 8}})
+    ->ArgsProduct({{10000}, {2, 4, 8, 15}})
     ->Iterations(100)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #pragma once
 // One crowd member and the per-step work done for it: neighbour search, choosing an ORCA
 // velocity, moving.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,6 +45,19 @@ inline void insertObstacleNeighbor(std::vector<ObstacleNeighbor>& out, std::size
   out[slot] = found;
 }
 
+// The longest list of each kind one agent has needed.
+struct ListNeeds {
+  std::uint32_t agentNeighbors = 0;  // while searching: up to the agent's maxNeighbors_
+  std::uint32_t obstacleNeighbors = 0;
+  std::uint32_t orcaLines = 0;
+
+  void include(const ListNeeds& other) {
+    agentNeighbors = std::max(agentNeighbors, other.agentNeighbors);
+    obstacleNeighbors = std::max(obstacleNeighbors, other.obstacleNeighbors);
+    orcaLines = std::max(orcaLines, other.orcaLines);
+  }
+};
+
 // The neighbour and ORCA-line lists of every agent live back to back in these shared buffers,
 // so a step touches contiguous memory and allocates nothing once the buffers have grown.
 struct StepBuffers {
@@ -56,6 +70,13 @@ struct StepBuffers {
     agentNeighbors.clear();
     obstacleNeighbors.clear();
     orcaLines.clear();
+  }
+  // Room for `agents` agents needing at most `most` each.
+  void reserve(std::size_t agents, const ListNeeds& most) {
+    agentNeighbors.reserve(agents * most.agentNeighbors);
+    obstacleNeighbors.reserve(agents * most.obstacleNeighbors);
+    orcaLines.reserve(agents * most.orcaLines);
+    projectedLines.reserve(most.orcaLines);
   }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Threads that run the crowd's partitions of one step side by side. Each partition writes only
 // its own agents and its own buffers, so the outcome is the same as running them in order on
-// one thread. The caller works too; the others sleep between steps.
+// one thread. The caller works too. Helpers spin for a moment after a run (a step runs several
+// in a row) and then sleep until the next step wakes them.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -21,6 +22,9 @@ class PartitionThreads {
   PartitionThreads& operator=(const PartitionThreads&) = delete;
 
   int threads() const { return static_cast<int>(helpers_.size()) + 1; }
+  // Rouses sleeping helpers ahead of a run, so they are up by the time its tasks come; a step
+  // calls it before the work it does alone.
+  void wake();
   // Runs task(0) .. task(tasks - 1), each once, and returns when all are done. It does not wait
   // for helpers that were slow to wake and found nothing left: on a busy machine that wait
   // would cost more than the work.
@@ -28,22 +32,25 @@ class PartitionThreads {
 
  private:
   void help();
-  // Takes and runs tasks of `round` until none is left or another round has begun; `task` is
-  // only followed for a task taken, when the round is sure to be alive.
-  void work(std::uint32_t round, const std::function<void(int)>* task, int tasks);
+  // Takes and runs tasks of the current round until none is left; true if it ran any.
+  bool work();
+  void finishTask();
 
   std::vector<std::thread> helpers_;
+  // The round in the high half, the next task to take in the low half. Between rounds the low
+  // half reads "none left", so a helper that saw an old round can never take a task of the new
+  // one, nor read its task count before the new round is open.
+  std::atomic<std::uint64_t> ticket_{0xffffffffu};
+  std::atomic<const std::function<void(int)>*> task_{nullptr};  // of the open round
+  std::atomic<int> tasks_{0};                                    // of the open round
+  std::atomic<int> remaining_{0};  // tasks of the current round not yet finished
+  std::atomic<std::uint32_t> calls_{0};  // bumped by every wake and run: helpers watch it
+  std::atomic<int> sleepers_{0};         // helpers asleep on wake_, or about to be
+  std::atomic<bool> callerWaiting_{false};
+  std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
-  const std::function<void(int)>* task_ = nullptr;  // of the current round, under mutex_
-  int tasks_ = 0;
-  std::uint32_t round_ = 0;  // bumped for every run, under mutex_
-  // The round in the high half, the next task to take in the low half: a helper still on an old
-  // round can never take a task of the new one.
-  std::atomic<std::uint64_t> ticket_{0};
-  std::atomic<int> remaining_{0};  // tasks of the current round not yet finished
-  bool stopping_ = false;
 };
 
 }  // namespace RVO

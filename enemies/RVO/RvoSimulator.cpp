@@ -17,25 +17,37 @@ namespace {
 // The partition count the simulator uses unless told otherwise.
 int platformWorkerCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-// The lists of the partition's agents, in one task; the partition's own buffers take them.
-// Partitions run over the tree's order, so one agent's neighbours are the next one's too and
-// stay in cache.
-void computePartition(const Worker& worker, std::vector<Agent>& agents, const KdTree& tree,
-                      std::span<const Obstacle> obstacles, float timeStep, StepBuffers& buffers) {
+// Agents per task at most: many more tasks than threads, so that the agents near walls, which
+// cost several times the others, do not hold a step up on one thread.
+constexpr int kTaskAgents = 48;
+
+// Steps the agents of one task, its own buffers taking their lists. Tasks run over the tree's
+// order, so one agent's neighbours are the next one's too and stay in cache. An agent moves as
+// soon as its velocity is chosen: during a step the others see it only through the tree's
+// snapshot, so that is the same as moving everyone afterwards.
+TaskOutcome stepTask(const Worker& task, std::vector<Agent>& agents, const KdTree& tree,
+                     std::span<const Obstacle> obstacles, float timeStep, StepBuffers& buffers) {
   const std::span<const AgentState> states = tree.agents.states();
   // Agents sit in the list in the order they were added, far apart in tree order: their records
   // are fetched a few agents ahead, so the miss is not waited for.
   constexpr int kAhead = 4;
-  for (int slot = worker.start_; slot < worker.end_; ++slot) {
-    if (slot + kAhead < worker.end_) {
+  TaskOutcome outcome;
+  for (int slot = task.start_; slot < task.end_; ++slot) {
+    if (slot + kAhead < task.end_) {
       const char* const next = reinterpret_cast<const char*>(&agents[states[slot + kAhead].agent]);
       __builtin_prefetch(next);
       __builtin_prefetch(next + sizeof(Agent) - 1);
     }
     const int i = states[slot].agent;
-    agents[i].computeNeighbors(i, tree, obstacles, buffers);
-    agents[i].computeNewVelocity(states[slot], states, obstacles, timeStep, buffers);
+    Agent& a = agents[i];
+    a.computeNeighbors(i, tree, obstacles, buffers);
+    a.computeNewVelocity(states[slot], states, obstacles, timeStep, buffers);
+    a.update(timeStep);
+    outcome.fastest = std::max(outcome.fastest, absSq(a.velocity_));
+    outcome.most.include({static_cast<std::uint32_t>(std::max(a.maxNeighbors_, 0)), a.obstacleNeighbors_.count,
+                          a.orcaLines_.count});
   }
+  return outcome;
 }
 
 }  // namespace
@@ -73,6 +85,9 @@ void RVO动态避障器管理器Mgr::Clear() {
   timeStep_ = 0.1f;
   defaultAgent_.reset();
   workers_.clear();
+  tasks_.clear();
+  outcomes_.clear();
+  mostNeeded_ = {};
   numWorkers_ = platformWorkerCount();
   numThreads_ = 0;
   workerAgentCount_ = 0;
@@ -173,17 +188,26 @@ void RVO动态避障器管理器Mgr::layOutWorkers() {
     return;
   }
   const int workers = static_cast<int>(workers_.size());
+  tasks_.clear();
   for (int i = 0; i < workers; ++i) {
-    workers_[i].start_ = static_cast<int>(static_cast<long long>(count) * i / workers);
-    workers_[i].end_ = static_cast<int>(static_cast<long long>(count) * (i + 1) / workers);
+    Worker& w = workers_[i];
+    w.start_ = static_cast<int>(static_cast<long long>(count) * i / workers);
+    w.end_ = static_cast<int>(static_cast<long long>(count) * (i + 1) / workers);
+    const int pieces = std::max(1, (w.end_ - w.start_ + kTaskAgents - 1) / kTaskAgents);
+    const long long length = w.end_ - w.start_;
+    for (int k = 0; k < pieces; ++k) {
+      tasks_.push_back({w.start_ + static_cast<int>(length * (k + 1) / pieces),
+                        w.start_ + static_cast<int>(length * k / pieces)});
+    }
   }
   workerAgentCount_ = count;
-  buffers_.resize(workers_.size());
+  // Never fewer: a crowd whose size goes up and down keeps the buffers it has grown.
+  if (buffers_.size() < tasks_.size()) buffers_.resize(tasks_.size());
+  outcomes_.resize(tasks_.size());
 }
 
-// The agents' searches mostly cover last step's neighbour range, a little widened; grid cells
-// of half that keep the scanned rows short without many of them.
-float RVO动态避障器管理器Mgr::neighborGridCell() const {
+RVO动态避障器管理器Mgr::CrowdSurvey RVO动态避障器管理器Mgr::surveyCrowd() const {
+  CrowdSurvey survey;
   double sum = 0.0;
   int counted = 0;
   for (const Agent& a : agents_) {
@@ -191,8 +215,12 @@ float RVO动态避障器管理器Mgr::neighborGridCell() const {
       sum += a.neighborRangeHint_;
       ++counted;
     }
+    survey.obstacleRangeSq = std::max(survey.obstacleRangeSq, a.obstacleRangeSq());
   }
-  return counted == 0 ? 0.0f : 0.5f * std::sqrt(1.1f * static_cast<float>(sum / counted));
+  // The agents' searches mostly cover last step's neighbour range, a little widened; grid cells
+  // of half that keep the scanned rows short without many of them.
+  survey.gridCell = counted == 0 ? 0.0f : 0.5f * std::sqrt(1.1f * static_cast<float>(sum / counted));
+  return survey;
 }
 
 void RVO动态避障器管理器Mgr::startThreads() {
@@ -202,11 +230,13 @@ void RVO动态避障器管理器Mgr::startThreads() {
 }
 
 float RVO动态避障器管理器Mgr::doStep执行步骤() {
+  // The helpers wake while this thread does the work no one shares.
+  if (threads_) threads_->wake();
   removeDeletedAgents();
   layOutWorkers();
   startThreads();
-  kdTree_.agents.build(agents_, neighborGridCell(), threads_.get());
-  for (StepBuffers& buffers : buffers_) buffers.clear();
+  const CrowdSurvey survey = surveyCrowd();
+  kdTree_.agents.build(agents_, survey.gridCell, threads_.get());
 
   if (timeStep_ == 0.0f) {
     // Paused. ORCA would divide by the step when resolving overlaps, so nothing is computed and
@@ -214,19 +244,28 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
     // indices they hold.
     for (Agent& a : agents_) a.agentNeighbors_ = a.obstacleNeighbors_ = a.orcaLines_ = {};
   } else {
-    float obstacleRangeSq = 0.0f;
-    for (const Agent& a : agents_) obstacleRangeSq = std::max(obstacleRangeSq, a.obstacleRangeSq());
-    kdTree_.obstacleGrid.cover(obstacleEdges_, obstacles_, obstacleRangeSq);
-    const std::function<void(int)> partition = [this](int w) {
-      computePartition(workers_[w], agents_, kdTree_, obstacles_, timeStep_, buffers_[w]);
+    kdTree_.obstacleGrid.cover(obstacleEdges_, obstacles_, survey.obstacleRangeSq);
+    const std::function<void(int)> task = [this](int t) {
+      StepBuffers& buffers = buffers_[t];
+      buffers.clear();
+      // Every task holds the most any agent has needed for each of its agents, so however the
+      // agents change places between tasks, no buffer grows once the crowd has settled.
+      buffers.reserve(static_cast<std::size_t>(tasks_[t].end_ - tasks_[t].start_), mostNeeded_);
+      outcomes_[t] = stepTask(tasks_[t], agents_, kdTree_, obstacles_, timeStep_, buffers);
     };
-    threads_->run(static_cast<int>(workers_.size()), partition);
-    // The nearest-agent query until the next step must allow for how far anyone has moved.
+    threads_->run(static_cast<int>(tasks_.size()), task);
     float fastest = 0.0f;
-    for (Agent& a : agents_) {
-      a.update(timeStep_);
-      fastest = std::max(fastest, absSq(a.velocity_));
+    ListNeeds most;
+    for (const TaskOutcome& outcome : outcomes_) {
+      fastest = std::max(fastest, outcome.fastest);
+      most.include(outcome.most);
     }
+    // Rounded up, so a record that creeps up does not regrow every buffer each time.
+    constexpr std::uint32_t kNeedsStep = 8;
+    for (std::uint32_t* need : {&most.agentNeighbors, &most.obstacleNeighbors, &most.orcaLines})
+      *need = (*need + kNeedsStep - 1) / kNeedsStep * kNeedsStep;
+    mostNeeded_.include(most);
+    // The nearest-agent query until the next step must allow for how far anyone has moved.
     kdTree_.agents.widen(std::sqrt(fastest) * std::fabs(timeStep_));
   }
   globalTime_ += timeStep_;
@@ -347,11 +386,11 @@ const StepBuffers& RVO动态避障器管理器Mgr::buffersOf(int agentNo) const 
   static const StepBuffers kNone;
   const int index = indexOf(agentNo);
   if (index >= kdTree_.agents.size()) return kNone;  // added since the step
-  // The partition holding the agent's slot: the last one starting at or before it.
-  const auto after = std::upper_bound(workers_.begin(), workers_.end(), kdTree_.agents.slotOf(index),
-                                      [](int slot, const Worker& w) { return slot < w.start_; });
-  if (after == workers_.begin() || buffers_.size() != workers_.size()) return kNone;
-  return buffers_[static_cast<std::size_t>(after - workers_.begin() - 1)];
+  // The task holding the agent's slot: the last one starting at or before it.
+  const auto after = std::upper_bound(tasks_.begin(), tasks_.end(), kdTree_.agents.slotOf(index),
+                                      [](int slot, const Worker& t) { return slot < t.start_; });
+  if (after == tasks_.begin()) return kNone;
+  return buffers_[static_cast<std::size_t>(after - tasks_.begin() - 1)];
 }
 
 // ---- global ----
@@ -367,6 +406,7 @@ void RVO动态避障器管理器Mgr::SetNumThreads(int numThreads) { numThreads_
 void RVO动态避障器管理器Mgr::SetNumWorkers(int numWorkers) {
   numWorkers_ = numWorkers <= 0 ? platformWorkerCount() : numWorkers;
   workers_.clear();
+  tasks_.clear();
 }
 
 }  // namespace RVO

@@ -3,8 +3,8 @@
 //
 // Ids never change and are never reused; internally agents sit in a list that deleted agents
 // leave only at the start of the next step. Each step the agents, in the agent tree's order, are
-// cut into partitions (`workers_`) that run side by side on the partition threads; they fix the
-// split of the work only, never its outcome.
+// cut into partitions (`workers_`), and those into small tasks that run side by side on the
+// partition threads; they fix the split of the work only, never its outcome.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +29,12 @@ enum LogLevel : int { LogInfo = 0, LogWarning = 1, LogError = 2 };
 struct Worker {
   int end_ = 0;
   int start_ = 0;
+};
+
+// What one task of a step reports back.
+struct TaskOutcome {
+  float fastest = 0.0f;  // the largest squared speed after the step
+  ListNeeds most;
 };
 
 class RVO动态避障器管理器Mgr {
@@ -124,7 +130,12 @@ class RVO动态避障器管理器Mgr {
   int appendAgent(Agent agent);
   void removeDeletedAgents();
   void layOutWorkers();
-  float neighborGridCell() const;
+  // What a step needs to know of the whole crowd before it starts.
+  struct CrowdSurvey {
+    float gridCell = 0.0f;  // of the agent tree's grid
+    float obstacleRangeSq = 0.0f;  // the farthest any agent looks for obstacle edges
+  };
+  CrowdSurvey surveyCrowd() const;
   void startThreads();
   void log(int level, const std::string& text) const;
 
@@ -143,8 +154,13 @@ class RVO动态避障器管理器Mgr {
   float globalTime_ = 0.0f;
   static int s_totalID;
 
-  // One set per partition: each partition's agents keep their lists in their partition's set.
+  // The partitions cut into runs of a few dozen agents, in slot order, as the threads take them.
+  std::vector<Worker> tasks_;
+  // One set per task (and maybe more, left from a larger crowd): each task's agents keep their
+  // lists in their task's set.
   std::vector<StepBuffers> buffers_;
+  std::vector<TaskOutcome> outcomes_;
+  ListNeeds mostNeeded_;  // the longest lists any agent has needed since the crowd was cleared
   const StepBuffers& buffersOf(int agentNo) const;
   int numThreads_ = 0;  // as asked; <= 0 for the processor count
   std::unique_ptr<PartitionThreads> threads_;
