@@ -28,6 +28,12 @@ struct AgentState {
   int agent;  // index into the simulator's agent list
 };
 
+// An agent as the agent tree's build saw it, in the tree's order.
+struct AgentEntry {
+  Vector2 position;
+  int agent;  // index into the simulator's agent list
+};
+
 struct ObstacleNeighbor {
   float distSq;
   int obstacle;  // obstacle vertex index

@@ -23,13 +23,13 @@ void AgentGrid::clear() {
   columns_ = rows_ = 0;
 }
 
-void AgentGrid::build(std::span<const AgentState> states, float cell) {
+void AgentGrid::build(std::span<const AgentEntry> agents, float cell) {
   columns_ = rows_ = 0;
-  if (states.empty() || !(cell > 0.0f) || !std::isfinite(cell)) return;
-  Vector2 low = states[0].position;
+  if (agents.empty() || !(cell > 0.0f) || !std::isfinite(cell)) return;
+  Vector2 low = agents[0].position;
   Vector2 high = low;
   bool finite = true;
-  for (const AgentState& s : states) {
+  for (const AgentEntry& s : agents) {
     finite &= std::isfinite(s.position.x) && std::isfinite(s.position.y);
     low = {std::min(low.x, s.position.x), std::min(low.y, s.position.y)};
     high = {std::max(high.x, s.position.x), std::max(high.y, s.position.y)};
@@ -39,7 +39,7 @@ void AgentGrid::build(std::span<const AgentState> states, float cell) {
   const double extentY = static_cast<double>(high.y) - low.y;
   if (!finite || !std::isfinite(extentX) || !std::isfinite(extentY)) return;
   // Cells wide enough that columns x rows = (x / c + 1) (y / c + 1) stays within maxCells.
-  const double maxCells = kCellsPerAgent * static_cast<double>(states.size()) + kMinCells;
+  const double maxCells = kCellsPerAgent * static_cast<double>(agents.size()) + kMinCells;
   const double wide = std::max({static_cast<double>(cell), std::sqrt(3.0 * extentX * extentY / maxCells),
                                 3.0 * (extentX + extentY) / maxCells});
   if (!(wide < 1e30)) return;
@@ -49,14 +49,14 @@ void AgentGrid::build(std::span<const AgentState> states, float cell) {
   columns_ = static_cast<int>(extentX / cell) + 1;
   rows_ = static_cast<int>(extentY / cell) + 1;
 
-  const int count = static_cast<int>(states.size());
+  const int count = static_cast<int>(agents.size());
   const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
   // Room for the most cells any crowd of this size gets, so a crowd changing shape reuses it.
   starts_.reserve(static_cast<std::size_t>(maxCells) + 2);
   starts_.assign(cells + 1, 0);
-  cellOf_.resize(states.size());
+  cellOf_.resize(agents.size());
   for (int slot = 0; slot < count; ++slot) {
-    const Vector2 p = states[slot].position;
+    const Vector2 p = agents[slot].position;
     const int column = std::min(columns_ - 1, static_cast<int>((p.x - origin_.x) * inverseCell_));
     const int row = std::min(rows_ - 1, static_cast<int>((p.y - origin_.y) * inverseCell_));
     cellOf_[slot] = row * columns_ + column;
@@ -64,14 +64,14 @@ void AgentGrid::build(std::span<const AgentState> states, float cell) {
   }
   for (std::size_t c = 1; c <= cells; ++c) starts_[c] += starts_[c - 1];
   // Three more at the end, so the last run's block of four reads inside the buffers.
-  xs_.resize(states.size() + 3);
-  ys_.resize(states.size() + 3);
-  slots_.resize(states.size() + 3);
+  xs_.resize(agents.size() + 3);
+  ys_.resize(agents.size() + 3);
+  slots_.resize(agents.size() + 3);
   // Placed through the cell starts, which end up where the next cell starts; shifted back below.
   for (int slot = 0; slot < count; ++slot) {
     const int at = starts_[cellOf_[slot]]++;
-    xs_[at] = states[slot].position.x;
-    ys_[at] = states[slot].position.y;
+    xs_[at] = agents[slot].position.x;
+    ys_[at] = agents[slot].position.y;
     slots_[at] = slot;
   }
   for (std::size_t c = cells; c > 0; --c) starts_[c] = starts_[c - 1];

@@ -14,7 +14,7 @@ class AgentGrid {
  public:
   // Lays the agents out in cells of side `cell` (wider when the crowd would need too many);
   // leaves the grid empty for a cell that is not a positive number or agents off the map.
-  void build(std::span<const AgentState> states, float cell);
+  void build(std::span<const AgentEntry> agents, float cell);
   void clear();
 
   // Adds to `found` every agent other than slot `self` closer than sqrt(rangeSq) to `position`,

@@ -19,88 +19,133 @@ constexpr int kSubtreesPerThread = 4;
 
 void AgentKdTree::build(std::span<const Agent> agents, float gridCell, PartitionThreads* threads) {
   const int count = static_cast<int>(agents.size());
+  // Sized, never cleared: what every build overwrites is not zeroed first.
   entries_.resize(agents.size());
   agentLeaf_.resize(agents.size());
+  agentSlot_.resize(agents.size());
+  states_.resize(agents.size());
   for (int i = 0; i < count; ++i) entries_[i] = {agents[i].position_, i};
-  nodes_.clear();
+  nodeCount_ = 0;
   drift_ = 0.0f;
-  agentSlot_.clear();
-  states_.clear();
   grid_.clear();
   if (count == 0) return;
-  nodes_.reserve(2 * agents.size());  // a tree over n entries never has more than 2n - 1 nodes
+  // A tree over n entries never has more than 2n - 1 nodes.
+  if (nodes_.size() < 2 * agents.size()) nodes_.resize(2 * agents.size());
   sides_.resize(agents.size());
   misplaced_.resize(agents.size());
   if (!threads || threads->threads() < 2 || count < kThreadedBuildMin) {
     deferred_.clear();
-    buildNode(nodes_, 0, count, -1, 0);
-  } else {
-    // The top splits on this thread; below them each subtree only touches its own entries and
-    // scratch, and they are built side by side and then laid out in the serial build's order.
-    top_.clear();
-    deferred_.clear();
-    // Room for the worst case up front, so a crowd changing shape does not allocate: the top
-    // holds at most the whole tree, and deferred subtrees hold more than a leaf each.
-    top_.reserve(2 * agents.size());
-    deferredOf_.reserve(2 * agents.size());
-    deferred_.reserve(agents.size() / (MAX_LEAF_SIZE + 1) + 1);
-    subtreeSizes_.reserve(deferred_.capacity());
-    const int deferAtMost = count / (kSubtreesPerThread * threads->threads());
-    buildNode(top_, 0, count, -1, deferAtMost);
-    deferredOf_.assign(top_.size(), -1);
-    for (int k = 0; k < static_cast<int>(deferred_.size()); ++k) deferredOf_[deferred_[k]] = k;
-    subtreeSizes_.resize(deferred_.size());
-    subtreeNodes_.resize(2 * agents.size());
-    const std::function<void(int)> buildSubtree = [this](int k) {
-      const Node& root = top_[deferred_[k]];
-      NodeRegion nodes{subtreeNodes_.data() + 2 * root.begin};
-      buildNode(nodes, root.begin, root.end, -1, 0);
-      subtreeSizes_[k] = nodes.count;
-    };
-    threads->run(static_cast<int>(deferred_.size()), buildSubtree);
-    assemble(0, -1);
+    NodeRegion nodes{nodes_.data()};
+    buildNode(nodes, 0, count, -1, 0);
+    nodeCount_ = nodes.count;
+    for (int i = 0; i < nodeCount_; ++i) {
+      if (nodes_[i].right < 0) noteLeaf(i, nodes_[i]);
+    }
+    takeStates(0, count, agents);
+    grid_.build(entries_, gridCell);
+    return;
   }
-  for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
-    if (nodes_[i].right >= 0) continue;
-    for (int k = nodes_[i].begin; k < nodes_[i].end; ++k) agentLeaf_[entries_[k].agent] = i;
-  }
-  agentSlot_.resize(agents.size());
-  states_.resize(agents.size());
-  for (int slot = 0; slot < count; ++slot) {
+  // The top splits on this thread; below them each subtree only touches its own entries and
+  // scratch, and they are built side by side. Then the top is laid out in the serial build's
+  // order, leaving each subtree its room, and the subtrees are moved in side by side.
+  top_.clear();
+  deferred_.clear();
+  // Room for the worst case up front, so a crowd changing shape does not allocate: the top
+  // holds at most the whole tree, and deferred subtrees hold more than a leaf each.
+  top_.reserve(2 * agents.size());
+  deferredOf_.reserve(2 * agents.size());
+  deferred_.reserve(agents.size() / (MAX_LEAF_SIZE + 1) + 1);
+  subtreeSizes_.reserve(deferred_.capacity());
+  subtreePlaces_.reserve(deferred_.capacity());
+  const int deferAtMost = count / (kSubtreesPerThread * threads->threads());
+  buildNode(top_, 0, count, -1, deferAtMost);
+  deferredOf_.assign(top_.size(), -1);
+  const int subtrees = static_cast<int>(deferred_.size());
+  for (int k = 0; k < subtrees; ++k) deferredOf_[deferred_[k]] = k;
+  subtreeSizes_.resize(deferred_.size());
+  subtreePlaces_.resize(deferred_.size());
+  if (subtreeNodes_.size() < 2 * agents.size()) subtreeNodes_.resize(2 * agents.size());
+  const std::function<void(int)> buildSubtree = [this](int k) {
+    const Node& root = top_[deferred_[k]];
+    NodeRegion nodes{subtreeNodes_.data() + 2 * root.begin};
+    buildNode(nodes, root.begin, root.end, -1, 0);
+    subtreeSizes_[k] = nodes.count;
+  };
+  threads->run(subtrees, buildSubtree);
+  place(0, -1, agents);
+  // The grid reads only the entries, which are in their final order now, so it is built beside
+  // the subtrees' moves.
+  // Captures kept to two pointers, which std::function holds without allocating.
+  const struct {
+    std::span<const Agent> agents;
+    float gridCell;
+  } input{agents, gridCell};
+  const std::function<void(int)> finish = [this, &input](int k) {
+    if (k == static_cast<int>(deferred_.size())) {
+      grid_.build(entries_, input.gridCell);
+    } else {
+      moveSubtree(k, input.agents);
+    }
+  };
+  threads->run(subtrees + 1, finish);
+}
+
+void AgentKdTree::noteLeaf(int index, const Node& leaf) {
+  for (int k = leaf.begin; k < leaf.end; ++k) agentLeaf_[entries_[k].agent] = index;
+}
+
+void AgentKdTree::takeStates(int begin, int end, std::span<const Agent> agents) {
+  for (int slot = begin; slot < end; ++slot) {
     const int i = entries_[slot].agent;
     const Agent& a = agents[i];
     agentSlot_[i] = slot;
     states_[slot] = {a.position_, a.velocity_, a.radius_, i};
   }
-  grid_.build(states_, gridCell);
 }
 
-int AgentKdTree::assemble(int top, int parent) {
-  const int index = static_cast<int>(nodes_.size());
+int AgentKdTree::place(int top, int parent, std::span<const Agent> agents) {
+  const int index = nodeCount_;
   const int deferred = deferredOf_[top];
   if (deferred >= 0) {
-    const Node* const subtree = subtreeNodes_.data() + 2 * top_[top].begin;
-    for (int i = 0; i < subtreeSizes_[deferred]; ++i) {
-      Node node = subtree[i];
-      if (node.right >= 0) node.right += index;
-      node.parent = node.parent < 0 ? parent : node.parent + index;
-      nodes_.push_back(node);
-    }
+    subtreePlaces_[deferred] = {index, parent};
+    nodeCount_ += subtreeSizes_[deferred];
     return index;
   }
-  Node node = top_[top];
+  Node& node = nodes_[index];
+  node = top_[top];
   node.parent = parent;
-  nodes_.push_back(node);
-  if (node.right >= 0) {
-    assemble(top + 1, index);
-    nodes_[index].right = assemble(node.right, index);
+  ++nodeCount_;
+  if (node.right < 0) {
+    noteLeaf(index, node);
+    takeStates(node.begin, node.end, agents);
+    return index;
   }
+  place(top + 1, index, agents);
+  const int right = place(node.right, index, agents);
+  nodes_[index].right = right;
   return index;
+}
+
+void AgentKdTree::moveSubtree(int k, std::span<const Agent> agents) {
+  const Node& root = top_[deferred_[k]];
+  const Node* const subtree = subtreeNodes_.data() + 2 * root.begin;
+  const auto [at, parent] = subtreePlaces_[k];
+  for (int i = 0; i < subtreeSizes_[k]; ++i) {
+    Node node = subtree[i];
+    node.parent = node.parent < 0 ? parent : node.parent + at;
+    if (node.right >= 0) {
+      node.right += at;
+    } else {
+      noteLeaf(at + i, node);
+    }
+    nodes_[at + i] = node;
+  }
+  takeStates(root.begin, root.end, agents);
 }
 
 void AgentKdTree::clear() {
   entries_.clear();
-  nodes_.clear();
+  nodeCount_ = 0;
   agentLeaf_.clear();
   agentSlot_.clear();
   states_.clear();
@@ -316,22 +361,22 @@ WULIN_RVO_LANES int AgentKdTree::queryNeighbors(int self, Vector2 position, floa
 int AgentKdTree::nearest(Vector2 point, std::span<const Agent> agents, float& distSq) const {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
   NearestFinder<Entry> find{entries_.data(), agents, point, drift_, -1, kInfinity};
-  if (!nodes_.empty()) descend(0, point, kInfinity, find);
+  if (nodeCount_ > 0) descend(0, point, kInfinity, find);
   distSq = find.bestDistSq;
   return find.best;
 }
 
 std::string AgentKdTree::validate() const {
   const int count = static_cast<int>(entries_.size());
-  if (count == 0) return nodes_.empty() ? std::string() : "agent tree: nodes without agents";
-  if (nodes_.empty() || nodes_[0].begin != 0 || nodes_[0].end != count || nodes_[0].parent != -1)
+  if (count == 0) return nodeCount_ == 0 ? std::string() : "agent tree: nodes without agents";
+  if (nodeCount_ == 0 || nodes_[0].begin != 0 || nodes_[0].end != count || nodes_[0].parent != -1)
     return "agent tree: the root does not span every agent";
   std::vector<bool> placed(entries_.size(), false);
   for (const Entry& e : entries_) {
     if (e.agent < 0 || e.agent >= count || placed[e.agent]) return "agent tree: an agent is missing or listed twice";
     placed[e.agent] = true;
   }
-  for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
+  for (int i = 0; i < nodeCount_; ++i) {
     const Node& node = nodes_[i];
     if (node.begin >= node.end) return "agent tree: node " + std::to_string(i) + " is empty";
     for (int k = node.begin; k < node.end; ++k) {
@@ -343,7 +388,7 @@ std::string AgentKdTree::validate() const {
     }
     if (node.right < 0) continue;
     const int left = i + 1;
-    if (left >= node.right || node.right >= static_cast<int>(nodes_.size()))
+    if (left >= node.right || node.right >= nodeCount_)
       return "agent tree: node " + std::to_string(i) + " has children out of place";
     const Node& l = nodes_[left];
     const Node& r = nodes_[node.right];

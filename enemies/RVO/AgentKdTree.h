@@ -44,10 +44,7 @@ class AgentKdTree {
   std::string validate() const;
 
  private:
-  struct Entry {
-    Vector2 position;
-    int agent;
-  };
+  using Entry = AgentEntry;
   // A node's left child directly follows it; leaves have right == -1, the root parent == -1.
   struct Node {
     float minX, maxX, minY, maxY;
@@ -73,9 +70,14 @@ class AgentKdTree {
   int buildNode(Nodes& nodes, int begin, int end, int parent, int deferAtMost);
   template <class Nodes>
   bool split(Nodes& nodes, int index, int deferAtMost);  // false when the agents cannot be divided
-  // Moves the top nodes from `top` into nodes_ in preorder, each deferred node replaced by the
-  // subtree built for it.
-  int assemble(int top, int parent);
+  // Lays the top nodes from `top` out in nodes_ in preorder, leaving each deferred node's subtree
+  // its room; the top's leaves are finished on the way.
+  int place(int top, int parent, std::span<const Agent> agents);
+  // Moves deferred subtree k into the room place() left it and finishes its leaves and slots.
+  void moveSubtree(int k, std::span<const Agent> agents);
+  void noteLeaf(int index, const Node& leaf);  // the leaf's agents -> index
+  // The slots' agent states and each agent's slot, for slots [begin, end).
+  void takeStates(int begin, int end, std::span<const Agent> agents);
   float boxDistSq(const Node& node, Vector2 p) const;
   // Visits the leaves that may hold something closer than sqrt(rangeSq), nearer side first.
   // `leaf(begin, end, rangeSq)` returns the range shrunk by what it found; so does the search.
@@ -86,7 +88,8 @@ class AgentKdTree {
   float ascend(int leaf, Vector2 p, float rangeSq, Leaf& visit) const;
 
   std::vector<Entry> entries_;
-  std::vector<Node> nodes_;
+  std::vector<Node> nodes_;  // the tree is the first nodeCount_; the vector only grows
+  int nodeCount_ = 0;
   std::vector<int> agentLeaf_;  // agent index -> the leaf holding it
   std::vector<int> agentSlot_;  // agent index -> its slot
   std::vector<unsigned char> sides_;  // scratch of a split: 1 for the entries going left
@@ -96,6 +99,11 @@ class AgentKdTree {
   std::vector<int> deferred_;            // top_ index of each deferred node
   std::vector<int> deferredOf_;          // top_ index -> its deferred_ number, or -1
   std::vector<int> subtreeSizes_;        // nodes of each deferred subtree
+  struct SubtreePlace {
+    int at;      // its root's index in nodes_
+    int parent;  // in nodes_
+  };
+  std::vector<SubtreePlace> subtreePlaces_;
   std::vector<Node> subtreeNodes_;       // the subtree over [b, e) starts at 2 b
   std::vector<AgentState> states_;
   AgentGrid grid_;

@@ -87,6 +87,7 @@ void RVO动态避障器管理器Mgr::Clear() {
   workers_.clear();
   tasks_.clear();
   outcomes_.clear();
+  pausedAndUnchanged_ = false;
   mostNeeded_ = {};
   numWorkers_ = platformWorkerCount();
   numThreads_ = 0;
@@ -113,6 +114,7 @@ int RVO动态避障器管理器Mgr::appendAgent(Agent agent) {
   agents_.push_back(agent);
   agentNo2indexDict_.set(agent.id_, index);
   index2agentNoDict_.push_back(agent.id_);
+  pausedAndUnchanged_ = false;
   return agent.id_;
 }
 
@@ -153,7 +155,10 @@ void RVO动态避障器管理器Mgr::setAgentDefaults(float neighborDist, int ma
   defaultAgent_ = MakeAgent(neighborDist, maxNeighbors, timeHorizon, timeHorizonObst, radius, maxSpeed, velocity);
 }
 
-void RVO动态避障器管理器Mgr::deleteAgent(int agentNo) { agent(agentNo).needDelete_ = true; }
+void RVO动态避障器管理器Mgr::deleteAgent(int agentNo) {
+  agent(agentNo).needDelete_ = true;
+  pausedAndUnchanged_ = false;
+}
 
 // Same outcome as removing the marked agents one by one from the back: the survivors keep their
 // order, so only the indices from the first removed agent on change.
@@ -230,6 +235,12 @@ void RVO动态避障器管理器Mgr::startThreads() {
 }
 
 float RVO动态避障器管理器Mgr::doStep执行步骤() {
+  if (timeStep_ == 0.0f && pausedAndUnchanged_) {
+    // The last step was paused too and nothing the tree or the emptied lists depend on has
+    // changed since: there is nothing to redo.
+    globalTime_ += timeStep_;
+    return globalTime_;
+  }
   // The helpers wake while this thread does the work no one shares.
   if (threads_) threads_->wake();
   removeDeletedAgents();
@@ -243,6 +254,7 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
     // nothing moves; the old lists are dropped because the deletions above may have shifted the
     // indices they hold.
     for (Agent& a : agents_) a.agentNeighbors_ = a.obstacleNeighbors_ = a.orcaLines_ = {};
+    pausedAndUnchanged_ = true;
   } else {
     kdTree_.obstacleGrid.cover(obstacleEdges_, obstacles_, survey.obstacleRangeSq);
     const std::function<void(int)> task = [this](int t) {
@@ -267,6 +279,7 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
     mostNeeded_.include(most);
     // The nearest-agent query until the next step must allow for how far anyone has moved.
     kdTree_.agents.widen(std::sqrt(fastest) * std::fabs(timeStep_));
+    pausedAndUnchanged_ = false;
   }
   globalTime_ += timeStep_;
   return globalTime_;
@@ -329,6 +342,7 @@ void RVO动态避障器管理器Mgr::setAgentPosition(int agentNo, Vector2 pos) 
   Agent& moved = agent(agentNo);
   kdTree_.agents.widen(abs(pos - moved.position_));
   moved.position_ = pos;
+  pausedAndUnchanged_ = false;
 }
 Vector2 RVO动态避障器管理器Mgr::getAgentPosition(int agentNo) const { return agent(agentNo).position_; }
 Vector2 RVO动态避障器管理器Mgr::getAgentPrefVelocity(int agentNo) const { return agent(agentNo).prefVelocity_; }
@@ -336,9 +350,15 @@ void RVO动态避障器管理器Mgr::setAgentPrefVelocity给予代理移动的�
   agent(agentNo).prefVelocity_ = prefVelocity;
 }
 Vector2 RVO动态避障器管理器Mgr::getAgentVelocity(int agentNo) const { return agent(agentNo).velocity_; }
-void RVO动态避障器管理器Mgr::setAgentVelocity(int agentNo, Vector2 velocity) { agent(agentNo).velocity_ = velocity; }
+void RVO动态避障器管理器Mgr::setAgentVelocity(int agentNo, Vector2 velocity) {
+  agent(agentNo).velocity_ = velocity;
+  pausedAndUnchanged_ = false;
+}
 float RVO动态避障器管理器Mgr::getAgentRadius(int agentNo) const { return agent(agentNo).radius_; }
-void RVO动态避障器管理器Mgr::setAgentRadius(int agentNo, float radius) { agent(agentNo).radius_ = radius; }
+void RVO动态避障器管理器Mgr::setAgentRadius(int agentNo, float radius) {
+  agent(agentNo).radius_ = radius;
+  pausedAndUnchanged_ = false;
+}
 float RVO动态避障器管理器Mgr::getAgentMaxSpeed(int agentNo) const { return agent(agentNo).maxSpeed_; }
 void RVO动态避障器管理器Mgr::setAgentMaxSpeed(int agentNo, float maxSpeed) { agent(agentNo).maxSpeed_ = maxSpeed; }
 int RVO动态避障器管理器Mgr::getAgentMaxNeighbors(int agentNo) const { return agent(agentNo).maxNeighbors_; }
@@ -407,6 +427,7 @@ void RVO动态避障器管理器Mgr::SetNumWorkers(int numWorkers) {
   numWorkers_ = numWorkers <= 0 ? platformWorkerCount() : numWorkers;
   workers_.clear();
   tasks_.clear();
+  pausedAndUnchanged_ = false;
 }
 
 }  // namespace RVO

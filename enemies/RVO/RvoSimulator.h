@@ -163,6 +163,9 @@ class RVO动态避障器管理器Mgr {
   ListNeeds mostNeeded_;  // the longest lists any agent has needed since the crowd was cleared
   const StepBuffers& buffersOf(int agentNo) const;
   int numThreads_ = 0;  // as asked; <= 0 for the processor count
+  // The last step was paused and since then no agent was added, deleted, moved or changed in
+  // what the agent tree holds of it.
+  bool pausedAndUnchanged_ = false;
   std::unique_ptr<PartitionThreads> threads_;
   LogCallback log_;
 };

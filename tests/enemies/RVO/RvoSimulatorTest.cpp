@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -274,6 +276,54 @@ TEST_F(AgentBookkeepingTest, TimeStepZeroFreezesTheCrowdAndResumingCarriesOnAsIf
   sim.doStep执行步骤();
   sim.doStep执行步骤();
   EXPECT_EQ(positionsOf(sim, ids), unpaused);
+}
+
+// Paused steps that follow one another have nothing to redo, unless the crowd changed between
+// them: what changed must show in the nearest-agent query after the next paused step.
+TEST_F(AgentBookkeepingTest, PausedStepsSeeWhatChangedDuringThePause) {
+  struct Case {
+    const char* name;
+    bool deletesFirst;
+    // Changes the paused crowd; returns the point to look at and the id expected there.
+    std::function<std::pair<Vector2, int>(RVO动态避障器管理器Mgr&, const std::vector<int>&)> change;
+  };
+  const Case cases[] = {
+      {"nothing", false, [](RVO动态避障器管理器Mgr& s, const std::vector<int>& ids) {
+         return std::pair{s.getAgentPosition(ids[7]), ids[7]};
+       }},
+      {"an arrival", false, [](RVO动态避障器管理器Mgr& s, const std::vector<int>&) {
+         return std::pair{Vector2(60.0f, 60.0f), s.addAgent添加物体(Vector2(60.0f, 60.0f))};
+       }},
+      {"a death at the front, shifting everyone", true, [](RVO动态避障器管理器Mgr& s, const std::vector<int>& ids) {
+         s.deleteAgent(ids[0]);
+         return std::pair{s.getAgentPosition(ids[0]), -1};
+       }},
+      {"the last agent of a shifted list", true, [](RVO动态避障器管理器Mgr& s, const std::vector<int>& ids) {
+         s.deleteAgent(ids[0]);
+         return std::pair{s.getAgentPosition(ids.back()), ids.back()};
+       }},
+      {"a teleport", false, [](RVO动态避障器管理器Mgr& s, const std::vector<int>& ids) {
+         s.SetAgentPosition(ids[3], Vector2(-70.0f, 5.0f));
+         return std::pair{Vector2(-70.0f, 5.0f), ids[3]};
+       }},
+  };
+  for (const Case& c : cases) {
+    sim.Clear();
+    useGameDefaults();
+    std::vector<int> ids;
+    for (int i = 0; i < 24; ++i) ids.push_back(sim.addAgent添加物体(Vector2(4.0f * (i % 6), 4.0f * (i / 6))));
+    sim.doStep执行步骤();
+    sim.setTimeStep(0.0f);
+    sim.doStep执行步骤();
+    sim.doStep执行步骤();
+    const auto [point, expected] = c.change(sim, ids);
+    sim.doStep执行步骤();
+    sim.doStep执行步骤();
+    EXPECT_EQ(sim.queryNearAgent查询代理附近(point, 1.5f), expected) << c.name;
+    for (std::size_t i = c.deletesFirst ? 1 : 0; i < ids.size(); ++i) {
+      EXPECT_EQ(sim.getAgentNumAgentNeighbors(ids[i]), 0) << c.name << ": no lists while paused";
+    }
+  }
 }
 
 TEST_F(AgentBookkeepingTest, StepAdvancesFromTheSetGlobalTime) {
