@@ -33,23 +33,17 @@ PartitionThreads::PartitionThreads(int threads) {
 
 PartitionThreads::~PartitionThreads() {
   stopping_.store(true);
-  {
-    std::lock_guard lock(mutex_);
-    calls_.fetch_add(1);
-  }
-  wake_.notify_all();
+  calls_.fetch_add(1);
+  calls_.notify_all();
   for (std::thread& t : helpers_) t.join();
 }
 
 void PartitionThreads::wake() {
   if (helpers_.empty()) return;
   calls_.fetch_add(1);
-  // A helper counts itself before it checks calls_, so either it sees the new count or it is
-  // counted here. The lock keeps the notice from falling between its check and its wait.
-  if (sleepers_.load() > 0) {
-    std::lock_guard lock(mutex_);
-    wake_.notify_all();
-  }
+  // No call into the system unless a helper sleeps. Only one is woken here and it wakes the
+  // others, so the caller does not pay for every wake-up.
+  calls_.notify_one();
 }
 
 bool PartitionThreads::work() {
@@ -64,16 +58,9 @@ bool PartitionThreads::work() {
     if (!ticket_.compare_exchange_weak(ticket, ticket + 1)) continue;
     // The task is not finished, so the round (and its task) is still alive.
     (*task_.load())(static_cast<int>(index));
-    finishTask();
+    if (remaining_.fetch_sub(1) == 1) remaining_.notify_all();
     ran = true;
     ticket = ticket_.load();
-  }
-}
-
-void PartitionThreads::finishTask() {
-  if (remaining_.fetch_sub(1) == 1 && callerWaiting_.load()) {
-    std::lock_guard lock(mutex_);
-    done_.notify_all();
   }
 }
 
@@ -91,16 +78,15 @@ void PartitionThreads::run(int tasks, const std::function<void(int)>& task) {
   wake();
   work();
   const Clock::time_point until = Clock::now() + kSpin;
-  for (int spins = 1; remaining_.load() != 0; ++spins) {
-    relax();
-    if (spins % kSpinsPerClockRead != 0 || Clock::now() < until) continue;
-    // A helper holding the last task lost its processor: sleep until it is done.
-    callerWaiting_.store(true);
-    {
-      std::unique_lock lock(mutex_);
-      done_.wait(lock, [this] { return remaining_.load() == 0; });
+  for (int spins = 1;; ++spins) {
+    const int left = remaining_.load();
+    if (left == 0) return;
+    if (spins % kSpinsPerClockRead == 0 && Clock::now() >= until) {
+      // A helper holding one of the last tasks lost its processor: sleep until it is done.
+      remaining_.wait(left);
+    } else {
+      relax();
     }
-    callerWaiting_.store(false);
   }
 }
 
@@ -108,13 +94,9 @@ void PartitionThreads::help() {
   // Not read from calls_: the first run may have bumped it before this thread got going.
   std::uint32_t seen = 0;
   for (;;) {
-    {
-      std::unique_lock lock(mutex_);
-      sleepers_.fetch_add(1);
-      wake_.wait(lock, [&] { return stopping_.load() || calls_.load() != seen; });
-      sleepers_.fetch_sub(1);
-    }
+    calls_.wait(seen);
     if (stopping_.load()) return;
+    calls_.notify_all();
     // Up: take whatever rounds come until none has come for a while. `seen` is read before
     // each look at the ticket, so a round opened after the last look also changes calls_.
     Clock::time_point quietSince = Clock::now();

@@ -4,10 +4,8 @@
 // one thread. The caller works too. Helpers spin for a moment after a run (a step runs several
 // in a row) and then sleep until the next step wakes them.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -34,7 +32,6 @@ class PartitionThreads {
   void help();
   // Takes and runs tasks of the current round until none is left; true if it ran any.
   bool work();
-  void finishTask();
 
   std::vector<std::thread> helpers_;
   // The round in the high half, the next task to take in the low half. Between rounds the low
@@ -43,14 +40,13 @@ class PartitionThreads {
   std::atomic<std::uint64_t> ticket_{0xffffffffu};
   std::atomic<const std::function<void(int)>*> task_{nullptr};  // of the open round
   std::atomic<int> tasks_{0};                                    // of the open round
-  std::atomic<int> remaining_{0};  // tasks of the current round not yet finished
-  std::atomic<std::uint32_t> calls_{0};  // bumped by every wake and run: helpers watch it
-  std::atomic<int> sleepers_{0};         // helpers asleep on wake_, or about to be
-  std::atomic<bool> callerWaiting_{false};
+  // Tasks of the current round not yet finished; the caller sleeps on it when the last ones
+  // take long.
+  std::atomic<int> remaining_{0};
+  // Bumped by every wake and run: sleeping helpers wait on it. Waiting on an atomic holds no
+  // lock, so a helper that loses its processor while waking up holds up nobody.
+  std::atomic<std::uint32_t> calls_{0};
   std::atomic<bool> stopping_{false};
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
 };
 
 }  // namespace RVO
