@@ -45,9 +45,11 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell, Partition
     grid_.build(entries_, gridCell);
     return;
   }
-  // The top splits on this thread; below them each subtree only touches its own entries and
-  // scratch, and they are built side by side. Then the top is laid out in the serial build's
-  // order, leaving each subtree its room, and the subtrees are moved in side by side.
+  // The top splits a level at a time, the nodes of a level side by side; below it each subtree
+  // only touches its own entries and scratch, and they are built side by side. Then the top is
+  // laid out in the serial build's order, leaving each subtree its room, and the subtrees are
+  // moved in side by side. Splitting a node depends on its entries alone, so the order in which
+  // disjoint nodes split changes nothing.
   top_.clear();
   deferred_.clear();
   // Room for the worst case up front, so a crowd changing shape does not allocate: the top
@@ -57,8 +59,11 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell, Partition
   deferred_.reserve(agents.size() / (MAX_LEAF_SIZE + 1) + 1);
   subtreeSizes_.reserve(deferred_.capacity());
   subtreePlaces_.reserve(deferred_.capacity());
-  const int deferAtMost = count / (kSubtreesPerThread * threads->threads());
-  buildNode(top_, 0, count, -1, deferAtMost);
+  topLeft_.clear();
+  topLeft_.reserve(2 * agents.size());
+  frontier_.reserve(agents.size() / (MAX_LEAF_SIZE + 1) + 1);
+  nextFrontier_.reserve(frontier_.capacity());
+  buildTop(count, count / (kSubtreesPerThread * threads->threads()), *threads);
   deferredOf_.assign(top_.size(), -1);
   const int subtrees = static_cast<int>(deferred_.size());
   for (int k = 0; k < subtrees; ++k) deferredOf_[deferred_[k]] = k;
@@ -74,17 +79,17 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell, Partition
   threads->run(subtrees, buildSubtree);
   place(0, -1, agents);
   // The grid reads only the entries, which are in their final order now, so it is built beside
-  // the subtrees' moves.
+  // the subtrees' moves: first, as it takes longest.
   // Captures kept to two pointers, which std::function holds without allocating.
   const struct {
     std::span<const Agent> agents;
     float gridCell;
   } input{agents, gridCell};
   const std::function<void(int)> finish = [this, &input](int k) {
-    if (k == static_cast<int>(deferred_.size())) {
+    if (k == 0) {
       grid_.build(entries_, input.gridCell);
     } else {
-      moveSubtree(k, input.agents);
+      moveSubtree(k - 1, input.agents);
     }
   };
   threads->run(subtrees + 1, finish);
@@ -120,7 +125,7 @@ int AgentKdTree::place(int top, int parent, std::span<const Agent> agents) {
     takeStates(node.begin, node.end, agents);
     return index;
   }
-  place(top + 1, index, agents);
+  place(topLeft_[top], index, agents);
   const int right = place(node.right, index, agents);
   nodes_[index].right = right;
   return index;
@@ -153,9 +158,7 @@ void AgentKdTree::clear() {
   drift_ = 0.0f;
 }
 
-template <class Nodes>
-int AgentKdTree::buildNode(Nodes& nodes, int begin, int end, int parent, int deferAtMost) {
-  const int index = static_cast<int>(nodes.size());
+AgentKdTree::Node AgentKdTree::makeNode(int begin, int end, int parent) const {
   Node node{entries_[begin].position.x, entries_[begin].position.x, entries_[begin].position.y,
             entries_[begin].position.y, begin, end, -1, parent};
   for (int i = begin + 1; i < end; ++i) {
@@ -165,25 +168,33 @@ int AgentKdTree::buildNode(Nodes& nodes, int begin, int end, int parent, int def
     node.minY = std::min(node.minY, p.y);
     node.maxY = std::max(node.maxY, p.y);
   }
-  nodes.push_back(node);
+  return node;
+}
+
+int AgentKdTree::buildNode(NodeRegion& nodes, int begin, int end, int parent, int deferAtMost) {
+  const int index = static_cast<int>(nodes.size());
+  nodes.push_back(makeNode(begin, end, parent));
   if (end - begin <= MAX_LEAF_SIZE) return index;
   if (end - begin <= deferAtMost) {
     deferred_.push_back(index);
     return index;
   }
-  split(nodes, index, deferAtMost);
+  const Node& node = nodes[index];
+  const int mid = divide(node);
+  // Agents stacked on one spot cannot be split and stay one leaf.
+  if (mid == node.begin || mid == node.end) return index;
+  const int nodeEnd = node.end;
+  buildNode(nodes, begin, mid, index, deferAtMost);
+  const int right = buildNode(nodes, mid, nodeEnd, index, deferAtMost);
+  nodes[index].right = right;
   return index;
 }
 
-// Splits a node at the middle of the wider side of its box, the sides found first so that
-// neither pass branches per entry.
-template <class Nodes>
-bool AgentKdTree::split(Nodes& nodes, int index, int deferAtMost) {
-  const Node node = nodes[index];
+// Splits at the middle of the wider side of the box, the sides found first so that neither
+// pass branches per entry.
+int AgentKdTree::divide(const Node& node) {
   const int count = node.end - node.begin;
   Entry* const entries = entries_.data() + node.begin;
-
-  // Agents stacked on one spot cannot be split and stay one leaf.
   const bool splitX = node.maxX - node.minX > node.maxY - node.minY;
   const float middleLine = splitX ? 0.5f * (node.minX + node.maxX) : 0.5f * (node.minY + node.maxY);
   unsigned char* const goesLeft = sides_.data() + node.begin;
@@ -192,14 +203,48 @@ bool AgentKdTree::split(Nodes& nodes, int index, int deferAtMost) {
     goesLeft[i] = (splitX ? entries[i].position.x : entries[i].position.y) < middleLine;
     leftCount += goesLeft[i];
   }
-  if (leftCount == 0 || leftCount == count) return false;
-  partitionBySide(entries, count, goesLeft, leftCount, misplaced_.data() + node.begin);
+  if (leftCount > 0 && leftCount < count) {
+    partitionBySide(entries, count, goesLeft, leftCount, misplaced_.data() + node.begin);
+  }
+  return node.begin + leftCount;
+}
 
-  const int mid = node.begin + leftCount;
-  buildNode(nodes, node.begin, mid, index, deferAtMost);
-  const int right = buildNode(nodes, mid, node.end, index, deferAtMost);
-  nodes[index].right = right;
-  return true;
+void AgentKdTree::buildTop(int count, int deferAtMost, PartitionThreads& threads) {
+  top_.push_back(makeNode(0, count, -1));
+  topLeft_.push_back(-1);
+  frontier_.assign(1, 0);
+  while (!frontier_.empty()) {
+    // Each node of the level splits into the two slots kept for its children.
+    const int firstChild = static_cast<int>(top_.size());
+    top_.resize(top_.size() + 2 * frontier_.size());
+    topLeft_.resize(top_.size(), -1);
+    const std::function<void(int)> splitOne = [this, firstChild](int k) {
+      const int index = frontier_[k];
+      const Node node = top_[index];
+      const int mid = divide(node);
+      if (mid == node.begin || mid == node.end) return;  // one spot: stays a leaf
+      top_[firstChild + 2 * k] = makeNode(node.begin, mid, index);
+      top_[firstChild + 2 * k + 1] = makeNode(mid, node.end, index);
+      topLeft_[index] = firstChild + 2 * k;
+    };
+    threads.run(static_cast<int>(frontier_.size()), splitOne);
+    nextFrontier_.clear();
+    for (const int index : frontier_) {
+      const int left = topLeft_[index];
+      if (left < 0) continue;
+      top_[index].right = left + 1;
+      for (const int child : {left, left + 1}) {
+        const int size = top_[child].end - top_[child].begin;
+        if (size <= MAX_LEAF_SIZE) continue;
+        if (size <= deferAtMost) {
+          deferred_.push_back(child);
+        } else {
+          nextFrontier_.push_back(child);
+        }
+      }
+    }
+    frontier_.swap(nextFrontier_);
+  }
 }
 
 float AgentKdTree::boxDistSq(const Node& node, Vector2 p) const {

@@ -53,7 +53,7 @@ class AgentKdTree {
     int parent;
   };
 
-  // Where a deferred subtree goes while it is built: the subtree over entries [b, e) has at most
+  // Where a (sub)tree goes while it is built: the subtree over entries [b, e) has at most
   // 2 (e - b) - 1 nodes, so subtrees of disjoint ranges fit side by side in one buffer of 2n.
   struct NodeRegion {
     Node* data;
@@ -63,13 +63,17 @@ class AgentKdTree {
     void push_back(const Node& node) { data[count++] = node; }
   };
 
+  Node makeNode(int begin, int end, int parent) const;  // a leaf over entries [begin, end)
   // Appends the subtree over entries [begin, end) to `nodes` in preorder, indices counted in
   // `nodes`. A node that would split but holds at most `deferAtMost` entries is left unsplit and
   // listed in deferred_ instead.
-  template <class Nodes>
-  int buildNode(Nodes& nodes, int begin, int end, int parent, int deferAtMost);
-  template <class Nodes>
-  bool split(Nodes& nodes, int index, int deferAtMost);  // false when the agents cannot be divided
+  int buildNode(NodeRegion& nodes, int begin, int end, int parent, int deferAtMost);
+  // Orders the node's entries into its two halves; returns where the right half starts, the
+  // node's begin or end when the agents cannot be divided.
+  int divide(const Node& node);
+  // The top of a threaded build into top_, down to the nodes of at most `deferAtMost` entries,
+  // which go to deferred_; a left child's index is in topLeft_.
+  void buildTop(int count, int deferAtMost, PartitionThreads& threads);
   // Lays the top nodes from `top` out in nodes_ in preorder, leaving each deferred node's subtree
   // its room; the top's leaves are finished on the way.
   int place(int top, int parent, std::span<const Agent> agents);
@@ -96,6 +100,9 @@ class AgentKdTree {
   std::vector<int> misplaced_;        // scratch of a split
   // A threaded build: the top of the tree, the nodes left to split later, their subtrees.
   std::vector<Node> top_;
+  std::vector<int> topLeft_;             // top_ index -> its left child's, or -1
+  std::vector<int> frontier_;            // the top's nodes to split next
+  std::vector<int> nextFrontier_;
   std::vector<int> deferred_;            // top_ index of each deferred node
   std::vector<int> deferredOf_;          // top_ index -> its deferred_ number, or -1
   std::vector<int> subtreeSizes_;        // nodes of each deferred subtree
