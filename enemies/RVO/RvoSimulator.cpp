@@ -260,9 +260,10 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
     const std::function<void(int)> task = [this](int t) {
       StepBuffers& buffers = buffers_[t];
       buffers.clear();
-      // Every task holds the most any agent has needed for each of its agents, so however the
-      // agents change places between tasks, no buffer grows once the crowd has settled.
-      buffers.reserve(static_cast<std::size_t>(tasks_[t].end_ - tasks_[t].start_), mostNeeded_);
+      // Every task has room for as many agents as a task can hold, each needing the most any
+      // agent has needed: however the agents change places and the tasks change size, no
+      // buffer grows once the crowd has settled.
+      buffers.reserve(kTaskAgents, mostNeeded_);
       outcomes_[t] = stepTask(tasks_[t], agents_, kdTree_, obstacles_, timeStep_, buffers);
     };
     threads_->run(static_cast<int>(tasks_.size()), task);
