@@ -57,6 +57,10 @@ struct ListNeeds {
   std::uint32_t obstacleNeighbors = 0;
   std::uint32_t orcaLines = 0;
 
+  bool covers(const ListNeeds& other) const {
+    return agentNeighbors >= other.agentNeighbors && obstacleNeighbors >= other.obstacleNeighbors &&
+           orcaLines >= other.orcaLines;
+  }
   void include(const ListNeeds& other) {
     agentNeighbors = std::max(agentNeighbors, other.agentNeighbors);
     obstacleNeighbors = std::max(obstacleNeighbors, other.obstacleNeighbors);

@@ -207,8 +207,18 @@ void RVO动态避障器管理器Mgr::layOutWorkers() {
   }
   workerAgentCount_ = count;
   // Never fewer: a crowd whose size goes up and down keeps the buffers it has grown.
-  if (buffers_.size() < tasks_.size()) buffers_.resize(tasks_.size());
+  if (buffers_.size() < tasks_.size()) {
+    buffers_.resize(tasks_.size());
+    reserveBuffers();
+  }
   outcomes_.resize(tasks_.size());
+}
+
+// Every task's buffers have room for as many agents as a task can hold, each needing the most
+// any agent has needed: however the agents change places and the tasks change size, no buffer
+// grows once the crowd has settled. Done on this thread, so that all of it comes from one heap.
+void RVO动态避障器管理器Mgr::reserveBuffers() {
+  for (StepBuffers& buffers : buffers_) buffers.reserve(kTaskAgents, mostNeeded_);
 }
 
 RVO动态避障器管理器Mgr::CrowdSurvey RVO动态避障器管理器Mgr::surveyCrowd() const {
@@ -258,13 +268,8 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
   } else {
     kdTree_.obstacleGrid.cover(obstacleEdges_, obstacles_, survey.obstacleRangeSq);
     const std::function<void(int)> task = [this](int t) {
-      StepBuffers& buffers = buffers_[t];
-      buffers.clear();
-      // Every task has room for as many agents as a task can hold, each needing the most any
-      // agent has needed: however the agents change places and the tasks change size, no
-      // buffer grows once the crowd has settled.
-      buffers.reserve(kTaskAgents, mostNeeded_);
-      outcomes_[t] = stepTask(tasks_[t], agents_, kdTree_, obstacles_, timeStep_, buffers);
+      buffers_[t].clear();
+      outcomes_[t] = stepTask(tasks_[t], agents_, kdTree_, obstacles_, timeStep_, buffers_[t]);
     };
     threads_->run(static_cast<int>(tasks_.size()), task);
     float fastest = 0.0f;
@@ -277,7 +282,10 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
     constexpr std::uint32_t kNeedsStep = 8;
     for (std::uint32_t* need : {&most.agentNeighbors, &most.obstacleNeighbors, &most.orcaLines})
       *need = (*need + kNeedsStep - 1) / kNeedsStep * kNeedsStep;
-    mostNeeded_.include(most);
+    if (!mostNeeded_.covers(most)) {
+      mostNeeded_.include(most);
+      reserveBuffers();
+    }
     // The nearest-agent query until the next step must allow for how far anyone has moved.
     kdTree_.agents.widen(std::sqrt(fastest) * std::fabs(timeStep_));
     pausedAndUnchanged_ = false;

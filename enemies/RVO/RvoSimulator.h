@@ -136,6 +136,7 @@ class RVO动态避障器管理器Mgr {
     float obstacleRangeSq = 0.0f;  // the farthest any agent looks for obstacle edges
   };
   CrowdSurvey surveyCrowd() const;
+  void reserveBuffers();
   void startThreads();
   void log(int level, const std::string& text) const;
 
