@@ -46,15 +46,16 @@ class Collider2D : public Component {
 class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
-  void FillWorldShape(Shape2D& out) const override { FillCircle(out, transform()); }
-  // The same without a virtual call, for the physics step's pass over every circle, which
-  // knows the transform.
-  void FillCircle(Shape2D& out, const Transform& t) const {
-    const Vec3 s = t.lossyScale();
+  void FillWorldShape(Shape2D& out) const override {
+    const Transform& t = transform();
+    FillCircle(out, t.localToWorld(), t.lossyScale());
+  }
+  // The same from a given placement and world scale, for the physics step, which works them out.
+  void FillCircle(Shape2D& out, const Affine& placement, Vec3 scale) const {
     out.circle = true;
     out.points.clear();
-    out.center = t.TransformPoint(offset).xy();
-    out.radius = radius * std::max(std::fabs(s.x), std::fabs(s.y));
+    out.center = placement.Point(offset).xy();
+    out.radius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
   }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/WorkerThreads.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -166,15 +167,21 @@ struct alignas(64) Entry {
   Collider2D* c = nullptr;
   GameObject* go = nullptr;  // the collider's, for good
   Rigidbody2D* rb = nullptr;
+  GameObject* bodyObject = nullptr;  // the body's object, or the collider's
+  uint64_t bodyVersion = 0;          // the world's body version rb was found under
   uint64_t joined = 0;
-  // A circle's shape is kept while its placement, radius and offset stay as they were.
-  uint64_t placed = 0;  // its transform's stamp then, 0 before the first
   const CircleCollider2D* round = nullptr;
-  Vec2 madeOffset;
-  float madeRadius = 0;
   Shape2D shape;
 };
 static_assert(sizeof(Entry) <= 192);
+
+// Where an entry's collider would be filed now.
+struct Filing {
+  int slot;
+  Kind kind;
+  int layer;
+  CellRange cells;
+};
 
 bool Finite(const Aabb& b) { return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y); }
 
@@ -343,6 +350,8 @@ struct PhysicsWorld {
   std::vector<int> nearList;
   size_t nearKept = 0;
   std::vector<Rigidbody2D*> pushed;
+  std::vector<std::vector<Filing>> later;  // per part of the step's measuring
+  uint64_t bodiesFound = 0;                // the body version every entry's body was found under
   std::vector<Component*> notifying;  // a stack: hooks may set off notices of their own
 
   PhysicsWorld() {
@@ -557,14 +566,8 @@ void Renumber(PhysicsWorld& w, int from, int to) {
   PA::Slot(*e.c) = to;
 }
 
-// Whether a circle's kept shape is still what its collider would fill now.
-bool Kept(const Entry& e, uint64_t placed) {
-  return placed == e.placed && e.round->radius == e.madeRadius && e.c->offset == e.madeOffset;
-}
-
-// The collider's shape now: the kept one while it holds, else filled into `scratch`.
+// The collider's shape now.
 const Shape2D& ShapeNow(const Entry& e, Shape2D& scratch) {
-  if (e.round && Kept(e, e.c->transform().worldStamp())) return e.shape;
   e.c->FillWorldShape(scratch);
   return scratch;
 }
@@ -605,79 +608,135 @@ void PackNear(PhysicsWorld& w) {
   if (list.capacity() < most + w.nearKept) list.reserve(2 * (most + w.nearKept));
 }
 
-// The entry from the collider as it is now; refiled when it changed cells, layer or kind.
-void Refresh(PhysicsWorld& w, int slot) {
+// A placement worked out from the local fields up the chain, as the transform's own would be,
+// but only reading: the step works out the circles' on several threads at once.
+Affine PlacementOf(const GameObject& g) {
+  const Transform& t = g.transform();
+  const Affine local = Affine::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  const GameObject* parent = g.parent();
+  return parent ? PlacementOf(*parent) * local : local;
+}
+
+Vec3 ScaleOf(const GameObject& g) {
+  Vec3 s = g.transform().localScale();
+  for (const GameObject* p = g.parent(); p; p = p->parent()) s = Vec3::Scale(p->transform().localScale(), s);
+  return s;
+}
+
+// The body a collider moves with, looked up again only when bodies came or went.
+void FindBody(PhysicsWorld& w, Entry& e) {
+  if (e.bodyVersion == w.bodyVersion) return;
+  e.rb = PA::Body(*e.c, w.bodyVersion);
+  e.bodyObject = e.rb ? &e.rb->gameObject() : e.go;
+  e.bodyVersion = w.bodyVersion;
+}
+
+// The entry's shape, pair-test fields and filing from its collider and body as they are now.
+// For a circle whose body is known this only reads what it does not own, so entries may be
+// measured on several threads at once; other shapes read their transforms' caches.
+Filing Measure(PhysicsWorld& w, int slot) {
   Entry& e = w.entries[slot];
-  Collider2D* c = e.c;
-  bool reshaped = true;
-  if (e.round) {
-    const Transform& t = e.go->transform();
-    const uint64_t placed = t.worldStamp();
-    if (Kept(e, placed)) {
-      reshaped = false;
-    } else {
-      e.round->FillCircle(e.shape, t);
-      e.placed = placed;
-      e.madeRadius = e.round->radius;
-      e.madeOffset = c->offset;
-    }
-  } else {
-    c->FillWorldShape(e.shape);
-  }
+  const Collider2D* c = e.c;
+  if (e.round) e.round->FillCircle(e.shape, PlacementOf(*e.go), ScaleOf(*e.go));
+  else c->FillWorldShape(e.shape);
   Probe& probe = w.probes[slot];
-  if (reshaped) Reshaped(probe, e.shape);
-  e.rb = PA::Body(*c, w.bodyVersion);
-  probe.body = e.rb ? &e.rb->gameObject() : e.go;
-  const int layer = e.go->layer() & 31;
+  Reshaped(probe, e.shape);
+  probe.body = e.bodyObject;
   const Kind kind = c->isTrigger ? Kind::Trigger
                     : (!e.rb || e.rb->bodyType == BodyType::Static || !e.rb->isActiveAndEnabled()) ? Kind::Solid
                                                                                                   : Kind::Body;
   e.dynamic = kind == Kind::Body && e.rb->bodyType == BodyType::Dynamic;
-  const CellRange cells = reshaped ? RangeOf(probe.box) : e.cells;
-  if (kind == e.kind && layer == e.layer && cells == e.cells) return;
+  return {slot, kind, e.go->layer() & 31, RangeOf(probe.box)};
+}
+
+bool Moved(const Entry& e, const Filing& f) { return f.kind != e.kind || f.layer != e.layer || !(f.cells == e.cells); }
+
+// Refiles an entry that changed cells, layer or kind.
+void Refile(PhysicsWorld& w, const Filing& f) {
+  Entry& e = w.entries[f.slot];
+  if (!Moved(e, f)) return;
   ForgetNear(w, e);
-  if (kind == Kind::Body && e.kind == Kind::Body) {  // never filed
-    e.layer = layer;
-    e.cells = cells;
+  if (f.kind == Kind::Body && e.kind == Kind::Body) {  // never filed
+    e.layer = f.layer;
+    e.cells = f.cells;
     return;
   }
-  Unfile(w, slot);
-  e.kind = kind;
-  e.layer = layer;
-  e.cells = cells;
-  File(w, slot);
+  Unfile(w, f.slot);
+  e.kind = f.kind;
+  e.layer = f.layer;
+  e.cells = f.cells;
+  File(w, f.slot);
+}
+
+// The entry from the collider as it is now; refiled when it changed cells, layer or kind.
+void Refresh(PhysicsWorld& w, int slot) {
+  FindBody(w, w.entries[slot]);
+  Refile(w, Measure(w, slot));
 }
 
 void Prefetch(const void* from, size_t bytes) {
   for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(from) + at);
 }
 
-// Each entry's collider, body and transforms lie scattered over the heap, and a crowd's moved
-// every step: their lines are asked for some entries ahead (the parent's once the object's own
-// line holding it has come), so the misses overlap instead of coming one after another.
-void RefreshAll(PhysicsWorld& w) {
+// Measures the circles of entries [from, to) and notes those to refile, and every other shape
+// to be refreshed after, in slot order. Each entry's collider, body and objects lie scattered
+// over the heap, and a crowd's moved every step: their lines are asked for some entries ahead
+// (the parent's once the object's own line holding it has come), so the misses overlap.
+void MeasureCircles(PhysicsWorld& w, int from, int to, std::vector<Filing>& later) {
   constexpr int kAhead = 8;
-  const int n = static_cast<int>(w.entries.size());
-  auto placement = [](const GameObject* go) {
-    // From the object's own fields that a placement reads (parent, layer) to its transform's end.
+  auto object = [](const GameObject* go) {
+    // From the object's own fields (parent, layer) through its local placement.
     const char* t = reinterpret_cast<const char*>(&go->transform());
-    Prefetch(t - 32, sizeof(Transform) + 32);
+    Prefetch(t - 32, 96);
   };
-  for (int i = 0; i < n; ++i) {
-    if (i + 3 * kAhead < n) {
+  for (int i = from; i < to; ++i) {
+    if (i + 3 * kAhead < to) {
       Prefetch(&w.entries[i + 3 * kAhead], sizeof(Entry));
       Prefetch(&w.probes[i + 3 * kAhead], sizeof(Probe));
     }
-    if (i + 2 * kAhead < n) {
+    if (i + 2 * kAhead < to) {
       const Entry& ahead = w.entries[i + 2 * kAhead];
       Prefetch(ahead.c, sizeof(CircleCollider2D));
-      placement(ahead.go);
+      object(ahead.go);
       if (ahead.rb) Prefetch(ahead.rb, sizeof(Rigidbody2D));
     }
-    if (i + kAhead < n)
-      if (const GameObject* parent = w.entries[i + kAhead].go->parent()) placement(parent);
-    Refresh(w, i);
+    if (i + kAhead < to)
+      if (const GameObject* parent = w.entries[i + kAhead].go->parent()) object(parent);
+    if (!w.entries[i].round) {
+      later.push_back({i, Kind::Body, -1, {}});  // layer -1: refresh it whole
+      continue;
+    }
+    const Filing f = Measure(w, i);
+    if (Moved(w.entries[i], f)) later.push_back(f);
   }
+}
+
+// Bodies are found first, on this thread (a lookup keeps notes in the objects); then the
+// circles are measured in parts, on the engine's threads when there are enough parts to pay
+// for waking them; then, in slot order, the entries that moved are refiled and the other
+// shapes refreshed.
+void RefreshAll(PhysicsWorld& w) {
+  const int n = static_cast<int>(w.entries.size());
+  if (w.bodiesFound != w.bodyVersion) {
+    for (Entry& e : w.entries) FindBody(w, e);
+    w.bodiesFound = w.bodyVersion;
+  }
+  constexpr int kPart = 4096, kFewestShared = 3;
+  const int parts = std::max(1, (n + kPart - 1) / kPart);
+  if (static_cast<int>(w.later.size()) < parts) w.later.resize(parts);
+  auto measure = [&w, n](int part) {
+    w.later[part].clear();
+    MeasureCircles(w, part * kPart, std::min(n, (part + 1) * kPart), w.later[part]);
+  };
+  if (parts < kFewestShared)
+    for (int part = 0; part < parts; ++part) measure(part);
+  else
+    WorkerThreads::Get().Run(parts, measure);
+  for (int part = 0; part < parts; ++part)
+    for (const Filing& f : w.later[part]) {
+      if (f.layer < 0) Refresh(w, f.slot);
+      else Refile(w, f);
+    }
 }
 
 void CloseBodyHoles(PhysicsWorld& w) {
@@ -893,6 +952,7 @@ void Physics2D::Add(Collider2D* c) {
   w.probes.emplace_back();
   w.entries.back().c = c;
   w.entries.back().go = &c->gameObject();
+  w.bodiesFound = 0;  // its body is found by the next step
   w.entries.back().joined = PA::Joined(*c);
   w.entries.back().round = dynamic_cast<const CircleCollider2D*>(c);
   // Filed by the next step, which sees its final shape.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/BandWorkers.h"
+#include "engine/WorkerThreads.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -285,7 +285,7 @@ void SoftwareRasterizer::Draw(const DrawList& list, uint32_t clearColor, uint32_
   }
 
   // Each band keeps the primitives that reach it, in drawing order.
-  const int bandCount = std::clamp(height / 16, 1, BandWorkers::Get().threadCount() * 3);
+  const int bandCount = std::clamp(height / 16, 1, WorkerThreads::Get().threadCount() * 3);
   const int rowsPerBand = (height + bandCount - 1) / bandCount;
   bandPrims.resize(static_cast<size_t>(bandCount));
   for (auto& b : bandPrims) b.clear();
@@ -319,7 +319,7 @@ void SoftwareRasterizer::Draw(const DrawList& list, uint32_t clearColor, uint32_
       }
     }
   };
-  BandWorkers::Get().Run(bandCount, job);
+  WorkerThreads::Get().Run(bandCount, job);
 }
 
 }  // namespace wl

@@ -309,6 +309,8 @@ class PairRecorder : public Component {
   void OnTriggerExit2D(Collider2D& other) override { touching.erase(PairOf(mine, &other)); }
 };
 
+const GameObject* BodyOf(Collider2D* c) { return c->attachedRigidbody() ? &c->attachedRigidbody()->gameObject() : &c->gameObject(); }
+
 // Every pair the step should report, found by testing all pairs with the shapes as they are.
 std::set<Pair> PairsByHand(const std::vector<GameObject*>& objects, int ignoredA, int ignoredB) {
   std::vector<Collider2D*> live;
@@ -320,8 +322,7 @@ std::set<Pair> PairsByHand(const std::vector<GameObject*>& objects, int ignoredA
       Collider2D* x = live[i];
       Collider2D* y = live[j];
       if (!x->isTrigger && !y->isTrigger) continue;
-      auto bodyOf = [](Collider2D* c) { return c->attachedRigidbody() ? &c->attachedRigidbody()->gameObject() : &c->gameObject(); };
-      if (bodyOf(x) == bodyOf(y)) continue;
+      if (BodyOf(x) == BodyOf(y)) continue;
       const int lx = x->gameObject().layer(), ly = y->gameObject().layer();
       if ((lx == ignoredA && ly == ignoredB) || (lx == ignoredB && ly == ignoredA)) continue;
       const Shape2D sx = x->WorldShape(), sy = y->WorldShape();
@@ -441,6 +442,93 @@ TEST_F(TriggerTest, RestingCollidersSeeEveryTriggerThatComesOrGoes) {
     ASSERT_EQ(touching, expected) << "step " << step;
     ASSERT_EQ(Physics2D::Validate(), "") << "step " << step;
   }
+}
+
+// A crowd of thousands, measured in parts (on several threads where there are cores), pairs
+// exactly as the shapes say: scaled enemies whose reach triggers are children, on layers that
+// meet only the player's, with boxes among them and triggers of the default layer walking over
+// all. Every enemy shuffles each step, so refilings come from every part.
+TEST_F(TriggerTest, AThousandsStrongCrowdPairsExactlyAsItsShapesSay) {
+  constexpr int kEnemy = 24, kReach = 25;
+  Physics2D::IgnoreLayerCollision(kReach, kEnemy);
+  Physics2D::IgnoreLayerCollision(kReach, kReach);
+  touching.clear();
+  Rng rng(4);
+  std::vector<GameObject*> enemies, seekers;  // seekers: the colliders on the default layer
+  std::vector<Collider2D*> all;
+  auto record = [&all](GameObject* g, Collider2D* c) {
+    g->AddComponent<PairRecorder>()->mine = c;
+    all.push_back(c);
+  };
+  for (int i = 0; i < 3000; ++i) {
+    GameObject* g = GameObject::Create("enemy");
+    g->SetLayer(kEnemy);
+    g->transform().SetPosition({rng.Range(-25.f, 25.f), rng.Range(-25.f, 25.f), 0});
+    const float scale = rng.Range(0.8f, 1.3f);
+    g->transform().SetLocalScale({scale, scale, 1});
+    g->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+    Collider2D* body;
+    if (i % 50 == 0) {
+      auto* box = g->AddComponent<BoxCollider2D>();
+      box->size = {0.5f, 0.4f};
+      body = box;
+    } else {
+      auto* circle = g->AddComponent<CircleCollider2D>();
+      circle->radius = 0.22f;
+      circle->offset = {0, 0.22f};
+      body = circle;
+    }
+    record(g, body);
+    GameObject* reach = GameObject::Create("reach", g);
+    reach->SetLayer(kReach);
+    reach->transform().SetLocalPosition({0, 0.22f, 0});
+    reach->transform().SetLocalScale({0.7f, 0.7f, 1});
+    auto* trigger = reach->AddComponent<CircleCollider2D>();
+    trigger->radius = 1;
+    trigger->isTrigger = true;
+    record(reach, trigger);
+    enemies.push_back(g);
+  }
+  GameObject* player = GameObject::Create("player");
+  player->AddComponent<Rigidbody2D>();
+  auto* feet = player->AddComponent<CircleCollider2D>();
+  feet->radius = 0.3f;
+  record(player, feet);
+  seekers.push_back(player);
+  // Rings over about half of the crowd at any time.
+  for (float radius : {1.f, 3.f, 5.f, 7.f, 9.f, 11.f, 1.f, 3.f, 5.f, 7.f, 9.f, 11.f}) {
+    GameObject* g = GameObject::Create("ring");
+    g->transform().SetPosition({rng.Range(-25.f, 25.f), rng.Range(-25.f, 25.f), 0});
+    auto* c = g->AddComponent<CircleCollider2D>();
+    c->radius = radius;
+    c->isTrigger = true;
+    record(g, c);
+    seekers.push_back(g);
+  }
+  // Every pair has a collider of the default layer in it: the others' layers keep apart.
+  auto expected = [&] {
+    std::set<Pair> out;
+    for (GameObject* s : seekers) {
+      Collider2D* x = s->GetComponent<Collider2D>();
+      const Shape2D sx = x->WorldShape();
+      for (Collider2D* y : all) {
+        if (y == x || (!x->isTrigger && !y->isTrigger) || BodyOf(x) == BodyOf(y)) continue;
+        const Shape2D sy = y->WorldShape();
+        if (sx.Bounds().Overlaps(sy.Bounds()) && (x->isTrigger ? Overlap(sx, sy) : Overlap(sy, sx))) out.insert(PairOf(x, y));
+      }
+    }
+    return out;
+  };
+  for (int step = 0; step < 40; ++step) {
+    for (GameObject* g : enemies) g->transform().Translate({rng.Range(-0.4f, 0.4f), rng.Range(-0.4f, 0.4f), 0});
+    for (GameObject* g : seekers) g->transform().Translate({rng.Range(-1.5f, 1.5f), rng.Range(-1.5f, 1.5f), 0});
+    Step();
+    ASSERT_EQ(touching, expected()) << "step " << step;
+    ASSERT_EQ(Physics2D::Validate(), "") << "step " << step;
+  }
+  EXPECT_GT(touching.size(), 1000u) << "the rings and the player meet many";
+  Physics2D::IgnoreLayerCollision(kReach, kEnemy, false);
+  Physics2D::IgnoreLayerCollision(kReach, kReach, false);
 }
 
 // Bodies walking to and fro inside their cells with triggers staying on them: once warm, a

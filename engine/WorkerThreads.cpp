@@ -1,4 +1,4 @@
-#include "engine/render/BandWorkers.h"
+#include "engine/WorkerThreads.h"
 
 #include <algorithm>
 
@@ -6,13 +6,13 @@
 
 namespace wl {
 
-BandWorkers& BandWorkers::Get() {
+WorkerThreads& WorkerThreads::Get() {
   // Never destroyed: the threads wait forever and end with the process.
-  static BandWorkers* workers = new BandWorkers;
+  static WorkerThreads* workers = new WorkerThreads;
   return *workers;
 }
 
-BandWorkers::BandWorkers() {
+WorkerThreads::WorkerThreads() {
   const int cores = AvailableProcessors();
   const int extra = std::clamp(cores - 1, 0, 15);
   for (int i = 0; i < extra; ++i) {
@@ -21,11 +21,11 @@ BandWorkers::BandWorkers() {
   }
 }
 
-void BandWorkers::TakeBands() {
+void WorkerThreads::TakeParts() {
   for (;;) {
-    const int band = next_.fetch_add(1);
-    if (band >= bands_.load()) return;
-    (*job_.load())(band);
+    const int part = next_.fetch_add(1);
+    if (part >= parts_.load()) return;
+    (*job_.load())(part);
     if (remaining_.fetch_sub(1) == 1) {
       std::lock_guard lock(mutex_);
       finished_.notify_all();
@@ -33,7 +33,7 @@ void BandWorkers::TakeBands() {
   }
 }
 
-void BandWorkers::Loop() {
+void WorkerThreads::Loop() {
   uint64_t seen = 0;
   for (;;) {
     {
@@ -42,26 +42,26 @@ void BandWorkers::Loop() {
       seen = generation_;
       ++active_;
     }
-    TakeBands();
+    TakeParts();
     std::lock_guard lock(mutex_);
     --active_;
     finished_.notify_all();
   }
 }
 
-void BandWorkers::Run(int bands, const std::function<void(int)>& job) {
-  if (bands <= 0) return;
+void WorkerThreads::Run(int parts, const std::function<void(int)>& job) {
+  if (parts <= 0) return;
   {
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [&] { return active_ == 0; });
     job_ = &job;
-    remaining_ = bands;
-    bands_ = bands;
+    remaining_ = parts;
+    parts_ = parts;
     next_ = 0;
     ++generation_;
   }
   wake_.notify_all();
-  TakeBands();
+  TakeParts();
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [&] { return remaining_.load() == 0; });
 }
