@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -139,6 +140,16 @@ bool Painter::SourceFor(const Texture& texture, bool inUnitSquare, Source& out) 
   if (!own) return false;
   out = {own->texture, 0, 0, 1, 1, nullptr, &own->opaque};
   return true;
+}
+
+const Painter::Source* Painter::FrameSourceFor(const Texture& texture, bool inUnitSquare) {
+  KnownSource& known = known_[(reinterpret_cast<uintptr_t>(&texture) >> 4 ^ (inUnitSquare ? 1 : 0)) % known_.size()];
+  if (known.texture != &texture || known.inUnitSquare != inUnitSquare) {
+    known.texture = &texture;
+    known.inUnitSquare = inUnitSquare;
+    known.found = SourceFor(texture, inUnitSquare, known.source);
+  }
+  return known.found ? &known.source : nullptr;
 }
 
 namespace {
@@ -304,6 +315,7 @@ void Painter::Paint(const DrawList& list) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // solid triangles blend by this
   vertices_.resize(list.vertices().size());
   batchSources_.assign(list.batches().size(), BatchSource{});
+  known_.fill({});
 
   // Batches go out in their order; a run of them on one texture and clip is one call.
   runs_.clear();
@@ -311,7 +323,11 @@ void Painter::Paint(const DrawList& list) {
     const DrawList::Batch& b = list.batches()[bi];
     const std::span<const Vertex> from(list.vertices().data() + b.firstVertex, static_cast<size_t>(b.vertexCount));
     Source source;
-    if (b.texture && !SourceFor(*b.texture, InUnitSquare(from), source)) continue;
+    if (b.texture) {
+      const Source* known = FrameSourceFor(*b.texture, InUnitSquare(from));
+      if (!known) continue;
+      source = *known;
+    }
     batchSources_[bi] = {true, b.texture == nullptr, source.opaque};
     // SDL counts rows from the top and texture rows from the top as well. A quad's corners share
     // their colour, so it is converted once for each run of equal colours.

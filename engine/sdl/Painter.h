@@ -6,6 +6,7 @@
 // are cut down to the part of the picture that shows, and shapes whose every pixel something
 // fully opaque drawn later overwrites are left out. Larger pictures (glyph pages among them)
 // keep a copy of their own, made on first use.
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -75,6 +76,9 @@ class Painter {
   };
   struct Shape;  // a quad or a lone triangle of the list
   bool SourceFor(const Texture& texture, bool inUnitSquare, Source& out);
+  // SourceFor, worked out once a frame for each picture: a crowd's batches take turns among a
+  // few pictures. Null when the picture cannot be drawn.
+  const Source* FrameSourceFor(const Texture& texture, bool inUnitSquare);
   // Shrinks the batch's quads to the part of their picture that shows, so the renderer fills
   // no pixels that would stay as they were.
   void TrimQuads(const DrawList& list, const DrawList::Batch& batch, const Source& source, float height);
@@ -117,6 +121,13 @@ class Painter {
   std::vector<uint32_t> extruded_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<BatchSource> batchSources_;
+  struct KnownSource {
+    const Texture* texture = nullptr;
+    bool inUnitSquare = false;
+    bool found = false;
+    Source source;
+  };
+  std::array<KnownSource, 64> known_;  // this frame's, by picture address
   std::vector<Run> runs_;
   std::vector<Shape> shapes_;
   CoverageMask mask_;

@@ -249,6 +249,32 @@ TEST_F(PainterTest, APanelComingOverTheSceneHidesItSoon) {
   EXPECT_EQ(RgbAt(target->ReadPixels(), w / 2, h / 2).b, 255);
 }
 
+// Many pictures taking turns, batch after batch, each draw their own pixels.
+TEST_F(PainterTest, ManyPicturesTakingTurnsEachDrawTheirOwn) {
+  constexpr int kPictures = 40, kColumns = 20, kRows = 10, kCell = 8;
+  std::vector<std::shared_ptr<Texture>> pictures;
+  std::vector<uint32_t> colours;
+  for (int i = 0; i < kPictures; ++i) {
+    colours.push_back(0xFF000000u | static_cast<uint32_t>(i * 6) | static_cast<uint32_t>(255 - i * 6) << 8 |
+                      static_cast<uint32_t>(i % 2 * 255) << 16);
+    pictures.push_back(Texture::Solid(kCell, kCell, colours.back()));
+  }
+  DrawList list;
+  list.Begin(kColumns * kCell, kRows * kCell);
+  for (int cell = 0; cell < kColumns * kRows; ++cell) {
+    const float x = static_cast<float>(cell % kColumns * kCell), y = static_cast<float>(cell / kColumns * kCell);
+    list.Quad(pictures[cell * 7 % kPictures].get(), {0, 0, 1, 1},
+              {Vec2{x, y}, {x + kCell, y}, {x + kCell, y + kCell}, {x, y + kCell}}, Color::white);
+  }
+  const Bitmap image = Painter::PaintInMemory(list);
+  int wrong = 0;
+  for (int cell = 0; cell < kColumns * kRows; ++cell) {
+    const int x = cell % kColumns * kCell + kCell / 2, y = cell / kColumns * kCell + kCell / 2;
+    wrong += image.At(x, y) != colours[cell * 7 % kPictures];
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 // A picture whose pixels change is sent to its page again.
 TEST_F(PainterTest, PackedPicturesFollowTheirPixels) {
   constexpr int w = 64, h = 32;
