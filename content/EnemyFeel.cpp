@@ -44,29 +44,35 @@ void EnemyFeel受击表现::Calm(bool full) {
 
 void EnemyFeel受击表现::LateUpdate() {
   if (!enemy_ || !enemy_->GetAddinfo()) return;
-  const EnemyInfo& info = *enemy_->GetAddinfo();
-  if (!GameFeel::enabled) {
-    lastHp_ = info.HP;
-    return;
+  // A record's kind never changes, its health only through the controller, which counts the
+  // changes: the record, far from the rest of the enemy in memory, is read only after one.
+  if (const std::shared_ptr<EnemyInfo>& record = enemy_->GetAddinfo();
+      kindOf_ != record || healthSeen_ != enemy_->healthChanges()) {
+    if (kindOf_ != record) {
+      kindOf_ = record;
+      boss_ = record->type_类型str == "1003";
+    }
+    healthSeen_ = enemy_->healthChanges();
+    hp_ = record->HP;
+    full_ = record->HP >= record->HPmax;
   }
-  // A record's kind never changes; read it once per record, not every frame.
-  if (kindOf_ != enemy_->GetAddinfo()) {
-    kindOf_ = enemy_->GetAddinfo();
-    boss_ = info.type_类型str == "1003";
+  if (!GameFeel::enabled) {
+    lastHp_ = hp_;
+    return;
   }
   if (!announced_ && boss_ && !enemy_->is死亡状态) {
     announced_ = true;
     BossWatch首领提示::Appear(enemy_);
   }
-  if (lastHp_ >= 0 && info.HP < lastHp_) {
+  if (lastHp_ >= 0 && hp_ < lastHp_) {
     flash_ = kFlashSeconds;
     wl::Vec2 away = transform().position().xy();
     if (wl::GameObject* hero = enemy_->目标位置.get()) away = away - hero->transform().position().xy();
     const float len = std::sqrt(away.x * away.x + away.y * away.y);
     knockDir_ = len > 1e-4f ? away * (1 / len) : wl::Vec2{0, 0};
   }
-  lastHp_ = info.HP;
-  Calm(info.HP >= info.HPmax && !enemy_->is死亡状态);
+  lastHp_ = hp_;
+  Calm(full_ && !enemy_->is死亡状态);
 
   if (enemy_->is死亡状态 && !dead_) {
     dead_ = true;

@@ -4,6 +4,7 @@
 // when it dies. While it has all its health its bar and label stay small and faint, so a crowd
 // is not a carpet of labels. A boss is
 // reported to the boss watch once per appearance.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct EnemyInfo;
 class EnemyFeel受击表现 : public wl::Component {
   // What every late update reads comes first, together.
   EnemyController显示控制器* enemy_ = nullptr;
+  uint32_t healthSeen_ = 0;  // the controller's count of health changes hp_ and full_ were read at
+  float hp_ = 0;
+  bool full_ = false;    // hp_ at the record's maximum
   float lastHp_ = -1;    // unknown until the first frame after (re)use
   float flash_ = 0;      // seconds of flash left
   float overlayK_ = -1;  // the flash strength last given to the picture; -1 before the first
@@ -27,7 +31,7 @@ class EnemyFeel受击表现 : public wl::Component {
   bool dead_ = false;
   bool announced_ = false;
   wl::Vec2 knocked_{};   // the offset last added to the picture's place, taken off again first
-  std::shared_ptr<const EnemyInfo> kindOf_;  // the record boss_ was read from, held so it stays itself
+  std::shared_ptr<const EnemyInfo> kindOf_;  // the record boss_ and hp_ were read from, held so it stays itself
 
  public:
   static constexpr float kFlashSeconds = 0.12f;

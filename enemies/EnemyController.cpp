@@ -57,6 +57,7 @@ void EnemyController显示控制器::Update() {
 
 void EnemyController显示控制器::Init初始化信息(std::shared_ptr<EnemyInfo> info) {
   Addinfo_ = std::move(info);
+  ++healthChanges_;
   StopAllCoroutines();
   buff死亡移除();
   pos初始位置 = transform().position();
@@ -130,6 +131,7 @@ void EnemyController显示控制器::更新敌人血条方法(float 真实伤害
   if (is死亡状态 || !Addinfo_) return;
   if (Addinfo_->HP + 真实伤害 > 0) {
     Addinfo_->HP += 真实伤害;
+    ++healthChanges_;
     更新血条显示(Addinfo_->HP / Addinfo_->HPmax);
     SkillTrigger技能触发::Get触发技能(&gameObject(), E_技能触发状态::敌人受伤触发);
     return;
@@ -165,6 +167,7 @@ void EnemyController显示控制器::OnDestroy单位死亡后执行方法() {
   if (auto* crowd = RVO动态避障测试Manager::GetInstance()) crowd->NoteDeath(*this);
   if (coll) coll->SetEnabled(false);
   if (Addinfo_) Addinfo_->HP = 0;
+  ++healthChanges_;
   更新血条显示(0);
   if (!Coroutine死亡协程) Coroutine死亡协程 = StartCoroutine(SW死亡删除协程());
 }

@@ -3,6 +3,7 @@
 // taking damage, health bar and level label, death with its reward, and the timed status
 // effects (poison, stun, knockback, black-hole pull, attribute changes). Walking is the crowd
 // agent's (Agent壁障物体); this component only switches it off while an effect moves the enemy.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,7 @@ class EnemyController显示控制器 : public wl::Component, public IDamageTarge
   bool is死亡状态 = false;
 
  private:
+  uint32_t healthChanges_ = 0;
   bool playerInReach_ = false;  // as the attack volume last told
   bool trailing_ = false;  // the trailing bar may be above the health bar; only this class sets either
 
@@ -72,6 +74,9 @@ class EnemyController显示控制器 : public wl::Component, public IDamageTarge
   // places a pooled enemy.
   void Init初始化信息(std::shared_ptr<EnemyInfo> info);
   const std::shared_ptr<EnemyInfo>& GetAddinfo() const { return Addinfo_; }
+  // The record's health changes only through this controller (hits, poison, death, a new
+  // record), which counts them: whoever watches the health need not read the record each frame.
+  uint32_t healthChanges() const { return healthChanges_; }
 
   // A player hit (called by the player-side damage formula).
   void Get敌人受到伤害计算公式(const 伤害计算参数info& info) override;
