@@ -25,12 +25,10 @@ bool HeroOutline描边::EnemyInFront(wl::Vec3 feet) const {
   wl::Shape2D shape;
   for (const auto& [id, ref] : crowd->Dic_Map壁障物体字典) {
     const Agent壁障物体* agent = ref.get();
-    // The body collider is on the agent's object (the controller takes its own): those behind
-    // him, about half, are left before their controller and collider are even looked at.
-    if (!agent || agent->transform().position().y >= feet.y) continue;
-    const EnemyController显示控制器* enemy = agent->enemy();
+    const EnemyController显示控制器* enemy = agent ? agent->enemy() : nullptr;
     const wl::Collider2D* c = enemy ? enemy->coll.get() : nullptr;
     if (!c || c->isTrigger || !c->isActiveAndEnabled() || c->gameObject().layer() != enemyLayer) continue;
+    if (c->transform().position().y >= feet.y) continue;  // behind him
     c->FillWorldShape(shape);
     if (wl::Overlap(probe, shape)) return true;
   }
