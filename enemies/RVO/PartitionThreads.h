@@ -41,11 +41,11 @@ class PartitionThreads {
   std::atomic<const std::function<void(int)>*> task_{nullptr};  // of the open round
   std::atomic<int> tasks_{0};                                    // of the open round
   // Tasks of the current round not yet finished; the caller sleeps on it when the last ones
-  // take long.
-  std::atomic<int> remaining_{0};
+  // take long. Apart from the ticket, so finishing a task does not disturb those taking one.
+  alignas(64) std::atomic<int> remaining_{0};
   // Bumped by every wake and run: sleeping helpers wait on it. Waiting on an atomic holds no
   // lock, so a helper that loses its processor while waking up holds up nobody.
-  std::atomic<std::uint32_t> calls_{0};
+  alignas(64) std::atomic<std::uint32_t> calls_{0};
   std::atomic<bool> stopping_{false};
 };
 
