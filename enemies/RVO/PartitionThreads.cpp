@@ -17,10 +17,14 @@ constexpr auto kSpin = std::chrono::microseconds(200);
 constexpr int kSpinsPerClockRead = 64;
 constexpr std::uint64_t kNoneLeft = 0xffffffffu;
 
-void relax() {
+// One turn of a spin. Now and then the processor is offered to whoever waits for it: on a busy
+// machine a spinning thread must not keep out the one holding the work it waits for.
+void relax(int spins) {
 #if defined(__x86_64__) || defined(__i386__)
   _mm_pause();
+  if (spins % kSpinsPerClockRead == 0) std::this_thread::yield();
 #else
+  static_cast<void>(spins);
   std::this_thread::yield();
 #endif
 }
@@ -85,7 +89,7 @@ void PartitionThreads::run(int tasks, const std::function<void(int)>& task) {
       // A helper holding one of the last tasks lost its processor: sleep until it is done.
       remaining_.wait(left);
     } else {
-      relax();
+      relax(spins);
     }
   }
 }
@@ -107,7 +111,7 @@ void PartitionThreads::help() {
         continue;
       }
       if (stopping_.load()) return;
-      relax();
+      relax(spins);
       if (spins % kSpinsPerClockRead == 0 && Clock::now() - quietSince > kSpin) break;
     }
   }
