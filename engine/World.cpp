@@ -96,10 +96,15 @@ void World::FlushDestroyed() {
     destroyQueue_.clear();
     for (auto& o : batch) {
       if (auto g = std::dynamic_pointer_cast<GameObject>(o)) {
-        if (!g->parent_ && std::find(roots_.begin(), roots_.end(), g) == roots_.end()) continue;  // already gone
+        if (!g->parent_ && FindRoot(g.get()) < 0) continue;  // already gone
         MarkDestroyed(*g);  // children placed under it since it was destroyed go with it
         Finalize(*g);
-        graveyard_.push_back(TakeFromParent(g.get()));
+        if (g->parent_) {
+          graveyard_.push_back(TakeFromParent(g.get()));
+        } else if (const std::ptrdiff_t at = FindRoot(g.get()); at >= 0) {  // hooks may have moved it
+          graveyard_.push_back(std::move(roots_[at]));
+          ++rootGaps_;
+        }
       } else if (auto c = std::static_pointer_cast<Component>(o); !c->finalized_) {
         Finalize(*c);
         auto& list = c->go_->components_;
@@ -115,19 +120,37 @@ void World::FlushDestroyed() {
                         pendingStart_.end());
     listsDirty_ = false;
   }
+  CloseRootGaps();
   graveyard_.clear();
 }
 
-void World::RemoveRoot(GameObject* g) {
-  roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [g](auto& p) { return p.get() == g; }), roots_.end());
+std::ptrdiff_t World::FindRoot(const GameObject* g) {
+  const size_t n = roots_.size();
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = (rootHint_ + k) % n;
+    if (roots_[i].get() == g) {
+      rootHint_ = i;
+      return static_cast<std::ptrdiff_t>(i);
+    }
+  }
+  return -1;
+}
+
+void World::CloseRootGaps() {
+  if (rootGaps_ == 0) return;
+  std::erase(roots_, nullptr);
+  rootGaps_ = 0;
+  rootHint_ = 0;
 }
 
 void World::InsertRoot(std::shared_ptr<GameObject> g, int index) {
+  CloseRootGaps();
   if (index < 0 || index > static_cast<int>(roots_.size())) roots_.push_back(std::move(g));
   else roots_.insert(roots_.begin() + index, std::move(g));
 }
 
 std::shared_ptr<GameObject> World::TakeFromParent(GameObject* g) {
+  CloseRootGaps();
   auto& list = g->parent_ ? g->parent_->children_ : roots_;
   auto it = std::find_if(list.begin(), list.end(), [g](auto& p) { return p.get() == g; });
   if (it == list.end()) return nullptr;
@@ -138,6 +161,7 @@ std::shared_ptr<GameObject> World::TakeFromParent(GameObject* g) {
 }
 
 void World::DestroyRoots(bool includeSurvivors) {
+  CloseRootGaps();
   auto snapshot = roots_;
   for (auto& g : snapshot)
     if (includeSurvivors || !g->survivesSceneLoad()) Destroy(g.get());
@@ -172,7 +196,8 @@ std::string World::Validate() const {
     }
     for (auto& ch : g.children_) self(self, *ch, &g);
   };
-  for (auto& root : roots_) visit(visit, *root, nullptr);
+  for (auto& root : roots_)
+    if (root) visit(visit, *root, nullptr);  // a flush under way leaves gaps
   if (!problem.empty()) return problem;
   const auto live = static_cast<size_t>(std::count_if(seen.objects.begin(), seen.objects.end(),
                                                       [](const GameObject* g) { return !g->IsDestroyed(); }));

@@ -13,7 +13,10 @@ class World {
  public:
   static World& Get();
 
-  const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  const std::vector<std::shared_ptr<GameObject>>& roots() {
+    CloseRootGaps();
+    return roots_;
+  }
   size_t LiveObjectCount() const { return liveObjects_; }  // objects not destroyed, in the whole graph
 
   // Frame phases (called by Engine in the documented order).
@@ -47,12 +50,19 @@ class World {
   void MarkDestroyed(Component& c) { c.destroyed_ = true; }
   void Finalize(GameObject& g);
   void Finalize(Component& c);
-  void RemoveRoot(GameObject* g);
   void InsertRoot(std::shared_ptr<GameObject> g, int index = -1);
+  // Where g stands among the roots, or -1; searched from where the last one was found, since
+  // a restart destroys the roots in their order.
+  std::ptrdiff_t FindRoot(const GameObject* g);
+  void CloseRootGaps();
   std::shared_ptr<GameObject> TakeFromParent(GameObject* g);
   void RunList(std::vector<Component*>& list, void (Component::*hook)());
 
+  // Destroyed roots leave empty slots while a flush runs (closing each gap at once moved the
+  // whole list for every one of thousands); every other use of the list closes them first.
   std::vector<std::shared_ptr<GameObject>> roots_;
+  size_t rootGaps_ = 0;
+  size_t rootHint_ = 0;
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<std::shared_ptr<Object>> destroyQueue_;

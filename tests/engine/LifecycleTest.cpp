@@ -198,3 +198,45 @@ TEST_F(LifecycleTest, GetComponentsInChildrenRespectsInactive) {
   EXPECT_EQ(root->GetComponentsInChildren<Configured>(true).size(), 2u);
   EXPECT_EQ(off->transform().GetSiblingIndex(), 1);
 }
+
+namespace {
+// Writes down the roots as its OnDestroy sees them, and may make or destroy one then.
+class RootWatcher : public Component {
+ public:
+  std::string makes;
+  GameObject* destroys = nullptr;
+  void OnDestroy() override {
+    std::string seen = gameObject().name() + ":";
+    for (const auto& root : World::Get().roots())
+      if (root->name().size() == 1) seen += root->name();
+    journal.push_back(seen);
+    if (!makes.empty()) GameObject::Create(makes);
+    Destroy(destroys);
+  }
+};
+}  // namespace
+
+// A restart destroys thousands of roots in one flush: each must still see the roots as if
+// every one before it had left the list at once, and what hooks add or destroy lands in order.
+TEST_F(LifecycleTest, RootsDestroyedTogetherLeaveInOrderWhileHooksWatch) {
+  std::vector<GameObject*> r;
+  for (const char* name : {"a", "b", "c", "d", "e"}) r.push_back(GameObject::Create(name));
+  auto* b = r[1]->AddComponent<RootWatcher>();
+  auto* d = r[3]->AddComponent<RootWatcher>();
+  d->makes = "f";
+  d->destroys = r[4];  // in the next round of the same flush
+  r[4]->AddComponent<RootWatcher>()->makes = "g";
+  GameObject* child = GameObject::Create("x", r[2]);
+  child->AddComponent<RootWatcher>();
+  (void)b;
+  Destroy(r[1]);
+  Destroy(child);
+  Destroy(r[3]);
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"b:abcde", "x:acde", "d:acde", "e:acef"}));
+  std::string after;
+  for (const auto& root : World::Get().roots())
+    if (root->name().size() == 1) after += root->name();
+  EXPECT_EQ(after, "acfg");
+  EXPECT_EQ(World::Get().Validate(), "");
+}
