@@ -96,12 +96,12 @@ void World::FlushDestroyed() {
     destroyQueue_.clear();
     for (auto& o : batch) {
       if (auto g = std::dynamic_pointer_cast<GameObject>(o)) {
-        if (!g->parent_ && FindRoot(g.get()) < 0) continue;  // already gone
+        if (!g->parent_ && FindIn(roots_, g.get()) < 0) continue;  // already gone
         MarkDestroyed(*g);  // children placed under it since it was destroyed go with it
         Finalize(*g);
         if (g->parent_) {
           graveyard_.push_back(TakeFromParent(g.get()));
-        } else if (const std::ptrdiff_t at = FindRoot(g.get()); at >= 0) {  // hooks may have moved it
+        } else if (const std::ptrdiff_t at = FindIn(roots_, g.get()); at >= 0) {  // hooks may have moved it
           graveyard_.push_back(std::move(roots_[at]));
           ++rootGaps_;
         }
@@ -124,15 +124,24 @@ void World::FlushDestroyed() {
   graveyard_.clear();
 }
 
-std::ptrdiff_t World::FindRoot(const GameObject* g) {
-  const size_t n = roots_.size();
-  for (size_t k = 0; k < n; ++k) {
-    const size_t i = (rootHint_ + k) % n;
-    if (roots_[i].get() == g) {
-      rootHint_ = i;
-      return static_cast<std::ptrdiff_t>(i);
-    }
+std::ptrdiff_t World::FindIn(const std::vector<std::shared_ptr<GameObject>>& list, const GameObject* g) {
+  const auto n = static_cast<std::ptrdiff_t>(list.size());
+  Hint* hint = nullptr;
+  for (Hint& h : hints_)
+    if (h.list == &list) hint = &h;
+  if (!hint) {
+    hint = &hints_[nextHint_];
+    nextHint_ = static_cast<uint8_t>((nextHint_ + 1) % hints_.size());
+    *hint = {&list, 0};
   }
+  const std::ptrdiff_t from = std::min(static_cast<std::ptrdiff_t>(hint->index), n);
+  // Outwards from there, so siblings going in either order are found next to the last one.
+  for (std::ptrdiff_t d = 0; d <= std::max(from, n - from); ++d)
+    for (const std::ptrdiff_t i : {from + d, from - d - 1})
+      if (i >= 0 && i < n && list[i].get() == g) {
+        hint->index = static_cast<size_t>(i);
+        return i;
+      }
   return -1;
 }
 
@@ -140,7 +149,6 @@ void World::CloseRootGaps() {
   if (rootGaps_ == 0) return;
   std::erase(roots_, nullptr);
   rootGaps_ = 0;
-  rootHint_ = 0;
 }
 
 void World::InsertRoot(std::shared_ptr<GameObject> g, int index) {
@@ -150,12 +158,12 @@ void World::InsertRoot(std::shared_ptr<GameObject> g, int index) {
 }
 
 std::shared_ptr<GameObject> World::TakeFromParent(GameObject* g) {
-  CloseRootGaps();
+  if (!g->parent_) CloseRootGaps();
   auto& list = g->parent_ ? g->parent_->children_ : roots_;
-  auto it = std::find_if(list.begin(), list.end(), [g](auto& p) { return p.get() == g; });
-  if (it == list.end()) return nullptr;
-  auto keep = *it;
-  list.erase(it);
+  const std::ptrdiff_t at = FindIn(list, g);
+  if (at < 0) return nullptr;
+  auto keep = std::move(list[at]);
+  list.erase(list.begin() + at);
   g->parent_ = nullptr;
   return keep;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The live scene graph and the lifecycle bookkeeping behind GameObject and Component:
 // creation-ordered per-frame lists, pending Starts, deferred destruction.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,9 +53,9 @@ class World {
   void Finalize(GameObject& g);
   void Finalize(Component& c);
   void InsertRoot(std::shared_ptr<GameObject> g, int index = -1);
-  // Where g stands among the roots, or -1; searched from where the last one was found, since
-  // a restart destroys the roots in their order.
-  std::ptrdiff_t FindRoot(const GameObject* g);
+  // Where g stands in a list of siblings, or -1; searched from where the last one was found in
+  // the same list, since a restart destroys thousands of siblings in their order.
+  std::ptrdiff_t FindIn(const std::vector<std::shared_ptr<GameObject>>& list, const GameObject* g);
   void CloseRootGaps();
   std::shared_ptr<GameObject> TakeFromParent(GameObject* g);
   void RunList(std::vector<Component*>& list, void (Component::*hook)());
@@ -62,7 +64,14 @@ class World {
   // whole list for every one of thousands); every other use of the list closes them first.
   std::vector<std::shared_ptr<GameObject>> roots_;
   size_t rootGaps_ = 0;
-  size_t rootHint_ = 0;
+  // Where FindIn last found something in a few recent lists (the lists are only compared):
+  // a restart takes objects out of several long lists in turn.
+  struct Hint {
+    const void* list = nullptr;
+    size_t index = 0;
+  };
+  std::array<Hint, 4> hints_{};
+  uint8_t nextHint_ = 0;
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<std::shared_ptr<Object>> destroyQueue_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -239,4 +240,35 @@ TEST_F(LifecycleTest, RootsDestroyedTogetherLeaveInOrderWhileHooksWatch) {
     if (root->name().size() == 1) after += root->name();
   EXPECT_EQ(after, "acfg");
   EXPECT_EQ(World::Get().Validate(), "");
+}
+
+// Siblings taken out in any order, from two lists in turn, leave the rest in their order.
+TEST_F(LifecycleTest, SiblingsTakenOutInAnyOrderLeaveTheRestInOrder) {
+  const std::vector<std::vector<int>> orders = {{0, 1, 2, 3}, {7, 6, 5, 4}, {3, 0, 7, 5, 1}, {6, 2, 4}, {}};
+  for (const auto& order : orders) {
+    Restart();
+    GameObject* left = GameObject::Create("left");
+    GameObject* right = GameObject::Create("right");
+    std::vector<GameObject*> l, r;
+    for (int i = 0; i < 8; ++i) {
+      l.push_back(GameObject::Create(std::string(1, static_cast<char>('a' + i)), left));
+      r.push_back(GameObject::Create(std::string(1, static_cast<char>('a' + i)), right));
+    }
+    std::string want;
+    for (int i = 0; i < 8; ++i)
+      if (std::find(order.begin(), order.end(), i) == order.end()) want += static_cast<char>('a' + i);
+    for (int i : order) {
+      Destroy(l[i]);
+      Destroy(r[7 - i]);
+    }
+    Step();
+    std::string leftNow, rightNow;
+    for (const auto& ch : left->children()) leftNow += ch->name();
+    for (const auto& ch : right->children()) rightNow += ch->name();
+    std::string rightWant;
+    for (int i = 0; i < 8; ++i)
+      if (std::find(order.begin(), order.end(), 7 - i) == order.end()) rightWant += static_cast<char>('a' + i);
+    EXPECT_EQ(leftNow, want);
+    EXPECT_EQ(rightNow, rightWant);
+  }
 }
