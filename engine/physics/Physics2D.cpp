@@ -27,6 +27,13 @@ struct PhysicsAccess {
   static Rigidbody2D* Body(const Collider2D& c, uint64_t version) {
     return c.bodyVersion_ == version ? c.body_ : c.attachedRigidbody();
   }
+  // Whether the collider's own note of its body holds under this version.
+  static bool BodyKnown(const Collider2D& c, uint64_t version) { return c.bodyVersion_ == version; }
+  // Fills the collider's note with what attachedRigidbody would find now.
+  static void SetBody(const Collider2D& c, Rigidbody2D* body, uint64_t version) {
+    c.body_ = body;
+    c.bodyVersion_ = version;
+  }
 };
 
 namespace {
@@ -678,6 +685,36 @@ void Prefetch(const void* from, size_t bytes) {
   for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(from) + at);
 }
 
+// Every entry's body after bodies came or went. A collider's body is the first in its object or
+// up its parents; a child's search goes on in its parent, which the entry before (an enemy's
+// body, then its reach) has often just searched: that answer is taken instead of a second walk.
+void FindBodies(PhysicsWorld& w) {
+  constexpr int kAhead = 8;
+  const GameObject* searched = nullptr;  // the object last searched from, and what it found
+  Rigidbody2D* found = nullptr;
+  for (int i = 0, n = static_cast<int>(w.entries.size()); i < n; ++i) {
+    if (i + kAhead < n) {
+      const Entry& ahead = w.entries[i + kAhead];
+      Prefetch(ahead.c, sizeof(CircleCollider2D));
+      Prefetch(ahead.go, sizeof(GameObject));
+    }
+    Entry& e = w.entries[i];
+    if (e.bodyVersion == w.bodyVersion) continue;
+    if (!PA::BodyKnown(*e.c, w.bodyVersion)) {
+      Rigidbody2D* rb = e.go->GetComponent<Rigidbody2D>();
+      if (!rb) {
+        const GameObject* parent = e.go->parent();
+        rb = !parent ? nullptr : parent == searched ? found : parent->GetComponentInParent<Rigidbody2D>();
+      }
+      PA::SetBody(*e.c, rb, w.bodyVersion);
+      searched = e.go;
+      found = rb;
+    }
+    FindBody(w, e);
+  }
+  w.bodiesFound = w.bodyVersion;
+}
+
 // Measures the circles of entries [from, to) and notes those to refile, and every other shape
 // to be refreshed after, in slot order. Each entry's collider, body and objects lie scattered
 // over the heap, and a crowd's moved every step: their lines are asked for some entries ahead
@@ -717,10 +754,7 @@ void MeasureCircles(PhysicsWorld& w, int from, int to, std::vector<Filing>& late
 // shapes refreshed.
 void RefreshAll(PhysicsWorld& w) {
   const int n = static_cast<int>(w.entries.size());
-  if (w.bodiesFound != w.bodyVersion) {
-    for (Entry& e : w.entries) FindBody(w, e);
-    w.bodiesFound = w.bodyVersion;
-  }
+  if (w.bodiesFound != w.bodyVersion) FindBodies(w);
   constexpr int kPart = 4096, kFewestShared = 3;
   const int parts = std::max(1, (n + kPart - 1) / kPart);
   if (static_cast<int>(w.later.size()) < parts) w.later.resize(parts);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <string>
@@ -392,6 +393,41 @@ TEST_F(TriggerTest, NoticesMatchEveryOverlapThroughAChangingCrowd) {
     ASSERT_EQ(Physics2D::Validate(), "") << "step " << step;
   }
   Physics2D::IgnoreLayerCollision(kLayerA, kLayerB, false);
+}
+
+// A body's colliders, its own and its child's, belong to it: the child's trigger over the body
+// never pairs with it but does with another body's, also after bodies come and go.
+TEST_F(TriggerTest, AChildsTriggerMeetsOtherBodiesButNeverItsOwn) {
+  auto bodyWithReach = [](const char* name, Vec2 at) {
+    GameObject* root = Circle(name, at, 0.3f, false);
+    root->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+    GameObject* reach = GameObject::Create(std::string(name) + "Reach", root);
+    reach->transform().SetLocalPosition({0, 0.1f, 0});
+    auto* trigger = reach->AddComponent<CircleCollider2D>();
+    trigger->radius = 1;
+    trigger->isTrigger = true;
+    reach->AddComponent<Listener>();
+    return root;
+  };
+  bodyWithReach("a", {0, 0});
+  GameObject* b = bodyWithReach("b", {1.2f, 0});
+  Step();
+  const std::vector<std::string> met{"a+bReach:Untagged", "aReach+b:Untagged", "aReach+bReach:Untagged",
+                                     "b+aReach:Untagged", "bReach+a:Untagged", "bReach+aReach:Untagged"};
+  auto sorted = [] {
+    std::vector<std::string> out = events;
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(sorted(), met);
+  // A third body coming makes every collider look for its body again.
+  events.clear();
+  b->SetActive(false);
+  bodyWithReach("c", {30, 0});
+  Step();
+  b->SetActive(true);
+  Step();
+  EXPECT_EQ(sorted().size(), 12u) << "the pairs with b left and came back, none with a body's own";
 }
 
 // Colliders standing still keep what they found near them while filings change elsewhere:
