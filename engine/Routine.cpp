@@ -231,8 +231,9 @@ void Routines::ResumeFrameWaits() {
   auto& all = All();
   size_t n = all.size();
   constexpr size_t kAhead = 6;
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(all[i + kAhead].get());
+  // A routine that stops every routine shrinks the list under the walk: end where it ends.
+  for (size_t i = 0; i < std::min(n, all.size()); ++i) {
+    if (i + kAhead < std::min(n, all.size())) __builtin_prefetch(all[i + kAhead].get());
     // Taken by address: resuming may start routines, which moves the list but not the states,
     // and only ended ones ever leave it.
     RoutineState* s = all[i].get();
@@ -250,7 +251,7 @@ void Routines::ResumeFixedWaits() {
   auto& all = All();
   size_t n = all.size();
   uint64_t step = Time::fixedStepCount();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < std::min(n, all.size()); ++i) {  // as above
     // Most routines wait for frames: pass them by without taking a share of each.
     if (const RoutineState* peek = all[i].get(); peek->done || peek->wait != WaitKind::Fixed || step <= peek->fixedStep)
       continue;

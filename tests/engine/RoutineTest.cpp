@@ -196,3 +196,19 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithAnErrorLine) {
   EXPECT_FALSE(h.IsRunning());
   EXPECT_TRUE(log.Contains("boom", LogLevel::Error));
 }
+
+// A routine that stops every routine (a reset started from a routine) shrinks the list the
+// frame walk is going through: the walk must end there, and nothing later in it runs again.
+TEST_F(RoutineTest, StoppingEveryRoutineMidWalkEndsTheWalk) {
+  std::vector<int> counts(6, 0);
+  for (int i = 0; i < 3; ++i) Routines::Start(CountFrames(&counts[i]));
+  auto stopper = []() -> Routine {
+    co_await NextFrame{};
+    Routines::StopAll();
+  };
+  Routines::Start(stopper());
+  for (int i = 3; i < 6; ++i) Routines::Start(CountFrames(&counts[i]));
+  Step(3);
+  EXPECT_EQ(counts, (std::vector<int>{2, 2, 2, 1, 1, 1}));
+  EXPECT_EQ(Routines::RunningCount(), 0);
+}
