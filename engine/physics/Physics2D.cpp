@@ -750,12 +750,12 @@ void MeasureCircles(PhysicsWorld& w, int from, int to, std::vector<Filing>& late
 
 // Bodies are found first, on this thread (a lookup keeps notes in the objects); then the
 // circles are measured in parts, on the engine's threads when there are enough parts to pay
-// for waking them; then, in slot order, the entries that moved are refiled and the other
-// shapes refreshed.
+// for waking them (on a busy machine three did not: 5,000 enemies measure faster here alone);
+// then, in slot order, the entries that moved are refiled and the other shapes refreshed.
 void RefreshAll(PhysicsWorld& w) {
   const int n = static_cast<int>(w.entries.size());
   if (w.bodiesFound != w.bodyVersion) FindBodies(w);
-  constexpr int kPart = 4096, kFewestShared = 3;
+  constexpr int kPart = 4096, kFewestShared = 5;
   const int parts = std::max(1, (n + kPart - 1) / kPart);
   if (static_cast<int>(w.later.size()) < parts) w.later.resize(parts);
   auto measure = [&w, n](int part) {

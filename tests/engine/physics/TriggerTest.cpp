@@ -496,7 +496,7 @@ TEST_F(TriggerTest, AThousandsStrongCrowdPairsExactlyAsItsShapesSay) {
     g->AddComponent<PairRecorder>()->mine = c;
     all.push_back(c);
   };
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 8200; ++i) {  // enough colliders for several threads' parts
     GameObject* g = GameObject::Create("enemy");
     g->SetLayer(kEnemy);
     g->transform().SetPosition({rng.Range(-25.f, 25.f), rng.Range(-25.f, 25.f), 0});
