@@ -624,12 +624,6 @@ Affine PlacementOf(const GameObject& g) {
   return parent ? PlacementOf(*parent) * local : local;
 }
 
-Vec3 ScaleOf(const GameObject& g) {
-  Vec3 s = g.transform().localScale();
-  for (const GameObject* p = g.parent(); p; p = p->parent()) s = Vec3::Scale(p->transform().localScale(), s);
-  return s;
-}
-
 // The body a collider moves with, looked up again only when bodies came or went.
 void FindBody(PhysicsWorld& w, Entry& e) {
   if (e.bodyVersion == w.bodyVersion) return;
@@ -644,7 +638,7 @@ void FindBody(PhysicsWorld& w, Entry& e) {
 Filing Measure(PhysicsWorld& w, int slot) {
   Entry& e = w.entries[slot];
   const Collider2D* c = e.c;
-  if (e.round) e.round->FillCircle(e.shape, PlacementOf(*e.go), ScaleOf(*e.go));
+  if (e.round) e.round->FillCircle(e.shape, PlacementOf(*e.go), e.go->transform().lossyScale());
   else c->FillWorldShape(e.shape);
   Probe& probe = w.probes[slot];
   Reshaped(probe, e.shape);
