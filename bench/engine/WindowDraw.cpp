@@ -1,6 +1,11 @@
-// The window's drawing path at 1920x1080: SDL's renderer (what a window gets: GL through Mesa
-// on a machine without a GPU or display; GLES 2 as phones and browsers have; SDL's software
-// one) drawing into a render target through the painter. 10,000 sprites of 12 enemy-sized
+// The window's drawing path at 1920x1080, into a render target of SDL's renderer:
+//   window    what a window does here: the renderer a window gets (GL through Mesa on a
+//             machine without a GPU or display) and the path the window picks for it (on
+//             llvmpipe the engine's rasterizer into a streaming texture, copied over)
+//   geometry  the same renderer handed the painter's triangles, as on a GPU
+//   gles2, software  the painter's triangles on GLES 2 (as phones and browsers have) and on
+//             SDL's software renderer
+// The scene: 10,000 sprites of 12 enemy-sized
 // pictures (clear round a figure, as enemy art is) in random order, 1,000 labels whose
 // numbers change every frame and 100 lines; each frame waits for the renderer to finish.
 //   view:5  spread:1  all inside the view, at the density of the offscreen benchmark
@@ -9,8 +14,8 @@
 //   view:6  spread:3  the stage camera over a crowd three views wide, a ninth of it in view
 //                     and the rest culled
 // atlas:0 gives every picture a texture of its own and draws all of it, the way the painter drew
-// before it packed pictures and cut quads down to what shows. culled: shapes the painter left
-// out as hidden under later opaque pixels.
+// before it packed pictures and cut quads down to what shows (the rasterizer has no atlas).
+// culled: shapes the painter left out as hidden under later opaque pixels.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -75,9 +80,9 @@ void BM_BuildFrameAfterRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildFrameAfterRenderer)->ArgNames({"view", "spread"})->Args({8, 1})->Args({6, 3})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-void BM_WindowFrame(benchmark::State& state, const std::string& driver) {
+void BM_WindowFrame(benchmark::State& state, const std::string& driver, DrawPath path) {
   std::string error;
-  auto target = WindowTarget::Create(1920, 1080, driver, error);
+  auto target = WindowTarget::Create(1920, 1080, driver, error, path);
   if (!target) {
     state.SkipWithError(("no renderer: " + error).c_str());
     return;
@@ -88,16 +93,18 @@ void BM_WindowFrame(benchmark::State& state, const std::string& driver) {
     scene.NextFrame();
     target->DrawFrame();
   }
-  state.SetLabel(target->rendererName());
+  state.SetLabel(target->rendererName() + (target->drawPath() == DrawPath::Raster ? " raster" : " geometry"));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["calls"] = target->drawCalls();
   state.counters["culled"] = target->culled();
 }
-BENCHMARK_CAPTURE(BM_WindowFrame, window, std::string())
+BENCHMARK_CAPTURE(BM_WindowFrame, window, std::string(), DrawPath::Auto)
     ->ArgNames({"atlas", "view", "spread"})->Apply(Views)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_WindowFrame, gles2, std::string("opengles2"))
+BENCHMARK_CAPTURE(BM_WindowFrame, geometry, std::string(), DrawPath::Geometry)
     ->ArgNames({"atlas", "view", "spread"})->Apply(Views)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_WindowFrame, software, std::string("software"))
+BENCHMARK_CAPTURE(BM_WindowFrame, gles2, std::string("opengles2"), DrawPath::Geometry)
+    ->ArgNames({"atlas", "view", "spread"})->Apply(Views)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_WindowFrame, software, std::string("software"), DrawPath::Geometry)
     ->ArgNames({"atlas", "view", "spread"})->Apply(Views)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace

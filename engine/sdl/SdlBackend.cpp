@@ -13,21 +13,21 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/sdl/FocusHooks.h"
+#include "engine/sdl/FrameDrawer.h"
 #include "engine/sdl/KeyMap.h"
-#include "engine/sdl/Painter.h"
 
 namespace wl {
 
 struct SdlBackend::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<Painter> painter;
+  std::unique_ptr<FrameDrawer> drawer;
   DrawList list;
   SDL_GameController* controller = nullptr;
   std::map<SDL_FingerID, int> fingers;  // SDL's finger ids to small ids, reused once lifted
 
   ~Impl() {
-    painter.reset();
+    drawer.reset();
     if (controller) SDL_GameControllerClose(controller);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -88,6 +88,8 @@ struct SdlBackend::Impl {
       case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
       case SDL_APP_WILLENTERBACKGROUND: FocusHooks::Hidden(); break;
       case SDL_APP_DIDENTERFOREGROUND: FocusHooks::FocusGained(); break;
+      // Lost render targets need nothing: every frame draws all of the window anew.
+      case SDL_RENDER_DEVICE_RESET: drawer->DeviceReset(); break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat) break;
@@ -186,7 +188,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
     error = SDL_GetError();
     return nullptr;
   }
-  impl->painter = std::make_unique<Painter>(impl->renderer);
+  impl->drawer = std::make_unique<FrameDrawer>(impl->renderer);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(impl->renderer, &info) == 0)
+    Log::Info(std::string("Window drawn by ") + info.name +
+              (impl->drawer->glRenderer().empty() ? "" : " on " + impl->drawer->glRenderer()) +
+              (impl->drawer->path() == DrawPath::Raster ? ", frames rasterized by the engine" : ", frames as geometry"));
   Screen::NoteFullScreen(options.fullScreen);
   impl->RefreshScreenSize();
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
@@ -217,7 +224,7 @@ void SdlBackend::Render() {
   impl_->RefreshScreenSize();
   impl_->list.Begin(Screen::width(), Screen::height());
   RenderQueue::BuildFrame(impl_->list);
-  impl_->painter->Paint(impl_->list);
+  impl_->drawer->Draw(impl_->list);
   SDL_RenderPresent(impl_->renderer);
 }
 

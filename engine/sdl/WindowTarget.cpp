@@ -8,7 +8,8 @@
 #include "engine/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderQueue.h"
-#include "engine/sdl/Painter.h"
+#include "engine/Log.h"
+#include "engine/sdl/FrameDrawer.h"
 
 namespace wl {
 
@@ -17,16 +18,22 @@ struct WindowTarget::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;
-  std::unique_ptr<Painter> painter;
+  std::unique_ptr<FrameDrawer> drawer;
   DrawList list;
   std::string name;
 
   ~Impl() {
-    painter.reset();
+    drawer.reset();
     if (target) SDL_DestroyTexture(target);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool MakeTarget() {
+    if (target) SDL_DestroyTexture(target);
+    target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    return target && SDL_SetRenderTarget(renderer, target) == 0;
   }
 };
 
@@ -44,7 +51,7 @@ struct DriverAllocations {
 }  // namespace
 
 std::unique_ptr<WindowTarget> WindowTarget::Create(int width, int height, const std::string& renderDriver,
-                                                   std::string& error) {
+                                                   std::string& error, DrawPath path) {
   // The offscreen driver needs no display and still offers GL through EGL. The hint goes back
   // as it was, so a window made later in the process still finds its display.
   const DriverAllocations driverAllocations;
@@ -83,12 +90,11 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(int width, int height, const 
   SDL_RendererInfo info;
   SDL_GetRendererInfo(impl->renderer, &info);
   impl->name = info.name;
-  impl->target = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!impl->target || SDL_SetRenderTarget(impl->renderer, impl->target) != 0) {
+  if (!impl->MakeTarget()) {
     error = SDL_GetError();
     return nullptr;
   }
-  impl->painter = std::make_unique<Painter>(impl->renderer);
+  impl->drawer = std::make_unique<FrameDrawer>(impl->renderer, path);
   return std::unique_ptr<WindowTarget>(new WindowTarget(std::move(impl)));
 }
 
@@ -96,10 +102,25 @@ WindowTarget::WindowTarget(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 WindowTarget::~WindowTarget() = default;
 
 const std::string& WindowTarget::rendererName() const { return impl_->name; }
-void WindowTarget::SetAtlas(bool on) { impl_->painter->SetAtlas(on); }
-void WindowTarget::SetCulling(bool on) { impl_->painter->SetCulling(on); }
-int WindowTarget::drawCalls() const { return impl_->painter->drawCalls(); }
-int WindowTarget::culled() const { return impl_->painter->culled(); }
+DrawPath WindowTarget::drawPath() const { return impl_->drawer->path(); }
+const std::string& WindowTarget::glRenderer() const { return impl_->drawer->glRenderer(); }
+void WindowTarget::SetAtlas(bool on) { impl_->drawer->SetAtlas(on); }
+void WindowTarget::SetCulling(bool on) { impl_->drawer->SetCulling(on); }
+int WindowTarget::drawCalls() const { return impl_->drawer->drawCalls(); }
+int WindowTarget::culled() const { return impl_->drawer->culled(); }
+
+bool WindowTarget::Resize(int width, int height) {
+  impl_->width = width;
+  impl_->height = height;
+  if (impl_->MakeTarget()) return true;
+  Log::Error(std::string("Window target cannot be resized: ") + SDL_GetError());
+  return false;
+}
+
+void WindowTarget::DeviceReset() {
+  impl_->drawer->DeviceReset();
+  impl_->MakeTarget();
+}
 
 void WindowTarget::DrawFrame() {
   const int savedW = Screen::width(), savedH = Screen::height();
@@ -107,7 +128,7 @@ void WindowTarget::DrawFrame() {
   impl_->list.Begin(impl_->width, impl_->height);
   RenderQueue::BuildFrame(impl_->list);
   Screen::SetSize(savedW, savedH);
-  impl_->painter->Paint(impl_->list);
+  impl_->drawer->Draw(impl_->list);
   // Reading a pixel back waits until the renderer has drawn everything before it (and the
   // driver has set up what the queued draws need).
   const DriverAllocations driverAllocations;

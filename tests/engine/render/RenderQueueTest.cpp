@@ -287,7 +287,7 @@ TEST_F(RenderQueueTest, ASteadyWindowFrameAllocatesNothingOfOurs) {
     Restart();
     SteadyFrame scene;
     std::string error;
-    auto target = WindowTarget::Create(kW, kH, driver, error);
+    auto target = WindowTarget::Create(kW, kH, driver, error, DrawPath::Geometry);
     ASSERT_TRUE(target) << error;
     for (int frame = 0; frame < 60; ++frame) {
       scene.Advance(frame);

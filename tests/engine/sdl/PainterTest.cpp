@@ -142,7 +142,7 @@ TEST_F(PainterTest, SpritesOfManyPicturesTakeOneCallPerPage) {
   MakeCrowd(300);
   for (const char* driver : {"", "software"}) {
     std::string error;
-    auto target = WindowTarget::Create(w, h, driver, error);
+    auto target = WindowTarget::Create(w, h, driver, error, DrawPath::Geometry);
     ASSERT_TRUE(target) << error;
     target->SetAtlas(false);
     target->DrawFrame();
@@ -212,7 +212,7 @@ TEST_F(PainterTest, LeavingOutHiddenShapesChangesNoPixel) {
   mini->depth = 1;
 
   std::string error;
-  auto target = WindowTarget::Create(w, h, "", error);
+  auto target = WindowTarget::Create(w, h, "", error, DrawPath::Geometry);
   ASSERT_TRUE(target) << error;
   target->SetCulling(false);
   target->DrawFrame();
@@ -235,7 +235,7 @@ TEST_F(PainterTest, APanelComingOverTheSceneHidesItSoon) {
   MakeCamera(Color::FromHex("#203040"));
   MakeCrowd(40);
   std::string error;
-  auto target = WindowTarget::Create(w, h, "", error);
+  auto target = WindowTarget::Create(w, h, "", error, DrawPath::Geometry);
   ASSERT_TRUE(target) << error;
   for (int frame = 0; frame < 5; ++frame) target->DrawFrame();
   EXPECT_LT(target->culled(), 10);
@@ -283,7 +283,7 @@ TEST_F(PainterTest, PackedPicturesFollowTheirPixels) {
   auto picture = SolidPicture(kRed);
   MakeSprite(picture, {0, 0});
   std::string error;
-  auto target = WindowTarget::Create(w, h, "software", error);
+  auto target = WindowTarget::Create(w, h, "software", error, DrawPath::Geometry);
   ASSERT_TRUE(target) << error;
   target->DrawFrame();
   EXPECT_EQ(RgbAt(target->ReadPixels(), w / 2, h / 2).r, 255);
