@@ -11,11 +11,13 @@
 
 namespace {
 
-// The stage's obstacles go into the simulator the way the scene puts them there.
-void loadStageObstacles(RVO::RVO动态避障器管理器Mgr& sim) {
+// The stage's obstacles go into the simulator the way the scene puts them there. The simulator
+// keeps the obstacles of earlier loads, so a game restarted `loads - 1` times holds that many
+// more copies of them.
+void loadStageObstacles(RVO::RVO动态避障器管理器Mgr& sim, int loads = 1) {
   wl::Engine::Get().Reset();
   sim.Clear();
-  {
+  for (int i = 0; i < loads; ++i) {
     wl::ConstructionScope wholeMap;  // woken once every collider exists, as a scene load does
     BuildMapObstacles(*FindStageLayout("S1003"), nullptr);
   }
@@ -49,6 +51,33 @@ BENCHMARK(BM_CrowdStepStage)
     ->ArgsProduct({{2000, 5000, 10000}, {1}})
     ->ArgsProduct({{10000}, {2, 4, 8, 15}})
     ->Iterations(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first step after the stage fills with N enemies at once, the stage loaded L times:
+// nothing is known yet of the crowd's ranges, and the obstacle lists are laid out for the
+// agents' reach. Arguments: enemies, loads.
+void BM_CrowdFirstStepStage(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  auto& sim = RVO::RVO动态避障器管理器Mgr::Instance();
+  const wl::Vec2 walk = FindStageLayout("S1003")->WalkHalf();
+  for (auto _ : state) {
+    state.PauseTiming();
+    loadStageObstacles(sim, static_cast<int>(state.range(1)));
+    sim.SetNumThreads(0);
+    crowd_bench::Walkers walkers(sim, count, walk.x, walk.y);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(walkers.step());
+  }
+  state.counters["obstacle_vertices"] = sim.getNumObstacleVertices();
+  state.counters["threads"] = sim.GetNumThreads();
+  sim.Clear();
+  wl::Engine::Get().Reset();
+}
+
+BENCHMARK(BM_CrowdFirstStepStage)
+    ->ArgsProduct({{10000}, {1, 5}})
+    ->Iterations(10)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "enemies/RVO/Lanes.h"
@@ -16,6 +17,20 @@ constexpr int kMaxCellsPerSide = 256;
 // Leaves room for rounding where a point is tested against a cell corner instead of itself.
 constexpr float kSlack = 1e-3f;
 
+// An edge and the cells it is weighed for.
+struct NearbyEdge {
+  Vector2 from;
+  Vector2 to;
+  int obstacle;
+  int column0, column1, row0, row1;
+};
+
+// An edge a cell keeps, by its place among the grid's edges.
+struct Kept {
+  float distSq;  // from the cell's centre
+  int edge;
+};
+
 std::uint64_t keyAt(const ObstacleNeighbor* list, std::size_t i) {
   std::uint64_t key;
   std::memcpy(&key, list + i, sizeof key);
@@ -25,16 +40,29 @@ void setKey(ObstacleNeighbor* list, std::size_t i, std::uint64_t key) { std::mem
 static_assert(sizeof(ObstacleNeighbor) == sizeof(std::uint64_t));
 }  // namespace
 
+void ObstacleGrid::RowLists::clear() {
+  for (auto* v : {&fromX, &fromY, &toX, &toY}) v->clear();
+  obstacle.clear();
+  starts.clear();
+}
+
+void ObstacleGrid::RowLists::add(Vector2 from, Vector2 to, int edge) {
+  fromX.push_back(from.x);
+  fromY.push_back(from.y);
+  toX.push_back(to.x);
+  toY.push_back(to.y);
+  obstacle.push_back(edge);
+}
+
 void ObstacleGrid::clear() {
-  for (auto* v : {&fromX_, &fromY_, &toX_, &toY_}) v->clear();
-  obstacle_.clear();
-  starts_.clear();
+  for (RowLists& lists : rowLists_) lists.clear();
   columns_ = rows_ = 0;
   rangeSq_ = -1.0f;
   edgeCount_ = 0;
 }
 
-void ObstacleGrid::cover(std::span<const int> edges, std::span<const Obstacle> obstacles, float rangeSq) {
+void ObstacleGrid::cover(std::span<const int> edges, std::span<const Obstacle> obstacles, float rangeSq,
+                         PartitionThreads* threads) {
   if (rangeSq_ >= rangeSq && edgeCount_ == edges.size()) return;
   clear();
   rangeSq_ = rangeSq;
@@ -55,49 +83,86 @@ void ObstacleGrid::cover(std::span<const int> edges, std::span<const Obstacle> o
   cell_ = std::max({1.0f, span.x / kMaxCellsPerSide, span.y / kMaxCellsPerSide});
   columns_ = std::max(1, static_cast<int>(std::ceil(span.x / cell_)));
   rows_ = std::max(1, static_cast<int>(std::ceil(span.y / cell_)));
+  const float reach = range + cell_ * 0.7071068f + kSlack;
 
-  const float halfDiagonal = cell_ * 0.7071068f;
-  const float reach = range + halfDiagonal + kSlack;
-  struct Edge {
-    Vector2 from;
-    Vector2 to;
-    int obstacle;
+  // Each edge is weighed only for the cells whose centres lie within its box grown by the reach,
+  // and a cell more on every side for rounding: a centre outside that is farther than the reach.
+  // An edge without a proper box (no length, not a number) is weighed everywhere.
+  std::vector<NearbyEdge> nearby(edges.size());
+  std::vector<int> rowEdgeStarts(static_cast<std::size_t>(rows_) + 1, 0);
+  const auto cellsOver = [&](float from, float to, float origin, int cells, int& first, int& last) {
+    const float lowest = std::floor((from - reach - origin) / cell_ - 0.5f) - 1.0f;
+    const float highest = std::ceil((to + reach - origin) / cell_ - 0.5f) + 1.0f;
+    first = static_cast<int>(std::clamp(lowest, 0.0f, static_cast<float>(cells - 1)));
+    last = static_cast<int>(std::clamp(highest, 0.0f, static_cast<float>(cells - 1)));
   };
-  std::vector<Edge> near;
-  starts_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
-  for (int row = 0; row < rows_; ++row) {
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    NearbyEdge& edge = nearby[k];
+    edge.from = obstacles[edges[k]].point_;
+    edge.to = obstacles[obstacles[edges[k]].next_].point_;
+    edge.obstacle = edges[k];
+    const Vector2 boxLow(std::min(edge.from.x, edge.to.x), std::min(edge.from.y, edge.to.y));
+    const Vector2 boxHigh(std::max(edge.from.x, edge.to.x), std::max(edge.from.y, edge.to.y));
+    if (absSq(edge.to - edge.from) > 0.0f && std::isfinite(absSq(boxHigh - boxLow))) {
+      cellsOver(boxLow.x, boxHigh.x, origin_.x, columns_, edge.column0, edge.column1);
+      cellsOver(boxLow.y, boxHigh.y, origin_.y, rows_, edge.row0, edge.row1);
+    } else {
+      edge.column0 = edge.row0 = 0;
+      edge.column1 = columns_ - 1;
+      edge.row1 = rows_ - 1;
+    }
+    for (int row = edge.row0; row <= edge.row1; ++row) ++rowEdgeStarts[static_cast<std::size_t>(row) + 1];
+  }
+  // Each row's edges in edge order.
+  for (int row = 0; row < rows_; ++row) rowEdgeStarts[row + 1] += rowEdgeStarts[row];
+  std::vector<int> rowEdges(static_cast<std::size_t>(rowEdgeStarts[rows_]));
+  {
+    std::vector<int> fill(rowEdgeStarts.begin(), rowEdgeStarts.end() - 1);
+    for (std::size_t k = 0; k < nearby.size(); ++k) {
+      for (int row = nearby[k].row0; row <= nearby[k].row1; ++row) rowEdges[fill[row]++] = static_cast<int>(k);
+    }
+  }
+  if (rowLists_.size() < static_cast<std::size_t>(rows_)) rowLists_.resize(static_cast<std::size_t>(rows_));
+
+  // The rows side by side, each into its own lists: each cell keeps the edges that could be
+  // within the range of some point of it outside the edge, nearest to its centre first (in edge
+  // order when as near), so an agent anywhere in the cell sorts its edges with few moves. Each
+  // list is padded to whole blocks with an empty edge from the origin to itself, which has every
+  // point on its line, none outside it.
+  const std::function<void(int)> listRow = [&](int row) {
+    RowLists& lists = rowLists_[row];
+    lists.clear();
+    lists.starts.push_back(0);
+    std::vector<Kept> kept;
     for (int column = 0; column < columns_; ++column) {
       const Vector2 corner = origin_ + Vector2(column * cell_, row * cell_);
       const Vector2 corners[4] = {corner, corner + Vector2(cell_, 0), corner + Vector2(0, cell_),
                                   corner + Vector2(cell_, cell_)};
       const Vector2 centre = corner + Vector2(cell_ / 2, cell_ / 2);
-      near.clear();
-      for (int e : edges) {
-        const Vector2 from = obstacles[e].point_;
-        const Vector2 to = obstacles[obstacles[e].next_].point_;
-        if (distSqPointLineSegment(from, to, centre) >= sqr(reach)) continue;
+      kept.clear();
+      for (int i = rowEdgeStarts[row]; i < rowEdgeStarts[row + 1]; ++i) {
+        const NearbyEdge& edge = nearby[rowEdges[i]];
+        if (column < edge.column0 || column > edge.column1) continue;
+        const float distSq = distSqPointLineSegment(edge.from, edge.to, centre);
+        if (distSq >= sqr(reach)) continue;
         // The whole cell inside the edge (left of it): no point of it can see the edge.
         bool inside = true;
-        for (Vector2 c : corners) inside = inside && leftOf(from, to, c) > kSlack;
+        for (Vector2 c : corners) inside = inside && leftOf(edge.from, edge.to, c) > kSlack;
         if (inside) continue;
-        near.push_back({from, to, e});
+        kept.push_back({std::isnan(distSq) ? std::numeric_limits<float>::infinity() : distSq, rowEdges[i]});
       }
-      // Nearest to the cell's centre first: an agent anywhere in the cell then sorts its edges
-      // with few moves.
-      std::stable_sort(near.begin(), near.end(), [&](const Edge& a, const Edge& b) {
-        return distSqPointLineSegment(a.from, a.to, centre) < distSqPointLineSegment(b.from, b.to, centre);
+      std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
+        return a.distSq != b.distSq ? a.distSq < b.distSq : a.edge < b.edge;
       });
-      // A padding edge from the origin to itself has every point on its line, none outside it.
-      while (near.size() % kBlock != 0) near.push_back({Vector2(), Vector2(), -1});
-      for (const Edge& edge : near) {
-        fromX_.push_back(edge.from.x);
-        fromY_.push_back(edge.from.y);
-        toX_.push_back(edge.to.x);
-        toY_.push_back(edge.to.y);
-        obstacle_.push_back(edge.obstacle);
-      }
-      starts_[static_cast<std::size_t>(row) * columns_ + column + 1] = static_cast<int>(obstacle_.size());
+      for (const Kept& k : kept) lists.add(nearby[k.edge].from, nearby[k.edge].to, nearby[k.edge].obstacle);
+      while (lists.obstacle.size() % kBlock != 0) lists.add(Vector2(), Vector2(), -1);
+      lists.starts.push_back(static_cast<int>(lists.obstacle.size()));
     }
+  };
+  if (threads) {
+    threads->run(rows_, listRow);
+  } else {
+    for (int row = 0; row < rows_; ++row) listRow(row);
   }
 }
 
@@ -110,9 +175,9 @@ WULIN_RVO_LANES bool ObstacleGrid::queryNeighbors(Vector2 position, float rangeS
   const float row = std::floor((position.y - origin_.y) / cell_);
   // Off the grid lies farther than the range from every edge.
   if (column < 0 || row < 0 || column >= static_cast<float>(columns_) || row >= static_cast<float>(rows_)) return true;
-  const std::size_t c = static_cast<std::size_t>(row) * columns_ + static_cast<std::size_t>(column);
-  const int begin = starts_[c];
-  const int count = starts_[c + 1] - begin;
+  const RowLists& lists = rowLists_[static_cast<std::size_t>(row)];
+  const int begin = lists.starts[static_cast<std::size_t>(column)];
+  const int count = lists.starts[static_cast<std::size_t>(column) + 1] - begin;
   const std::size_t base = out.size();
   out.resize(base + static_cast<std::size_t>(count));
   ObstacleNeighbor* const list = out.data();
@@ -129,10 +194,10 @@ WULIN_RVO_LANES bool ObstacleGrid::queryNeighbors(Vector2 position, float rangeS
   std::size_t n = base;
   for (int chunk = begin; chunk < begin + count; chunk += kChunk) {
     const int size = std::min(kChunk, begin + count - chunk);
-    const float* const fromX = fromX_.data() + chunk;
-    const float* const fromY = fromY_.data() + chunk;
-    const float* const toX = toX_.data() + chunk;
-    const float* const toY = toY_.data() + chunk;
+    const float* const fromX = lists.fromX.data() + chunk;
+    const float* const fromY = lists.fromY.data() + chunk;
+    const float* const toX = lists.toX.data() + chunk;
+    const float* const toY = lists.toY.data() + chunk;
     for (int k = 0; k < size; ++k) {
       const float ax = fromX[k];
       const float ay = fromY[k];
@@ -151,7 +216,7 @@ WULIN_RVO_LANES bool ObstacleGrid::queryNeighbors(Vector2 position, float rangeS
       const bool outside = cax * dy - cay * dx > 0.0f;
       distances[k] = (outside & (distSq < rangeSq)) ? distSq : kInfinity;
     }
-    const int* const obstacle = obstacle_.data() + chunk;
+    const int* const obstacle = lists.obstacle.data() + chunk;
     for (int k = 0; k < size; ++k) {
       const std::uint64_t key =
           (std::uint64_t{std::bit_cast<std::uint32_t>(distances[k])} << 32) | static_cast<std::uint32_t>(obstacle[k]);

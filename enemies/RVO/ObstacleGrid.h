@@ -9,6 +9,7 @@
 
 #include "enemies/RVO/Agent.h"
 #include "enemies/RVO/Obstacle.h"
+#include "enemies/RVO/PartitionThreads.h"
 #include "enemies/RVO/Vector2.h"
 
 namespace RVO {
@@ -16,8 +17,10 @@ namespace RVO {
 class ObstacleGrid {
  public:
   // Lists the given edges for searches of up to sqrt(rangeSq); keeps the lists when they
-  // already cover that range for the same edges.
-  void cover(std::span<const int> edges, std::span<const Obstacle> obstacles, float rangeSq);
+  // already cover that range for the same edges. With `threads`, rows are listed side by side;
+  // the lists are the same.
+  void cover(std::span<const int> edges, std::span<const Obstacle> obstacles, float rangeSq,
+             PartitionThreads* threads = nullptr);
   void clear();
 
   // As ObstacleKdTree::queryNeighbors, edges of equal distance in edge order. False (nothing
@@ -25,15 +28,22 @@ class ObstacleGrid {
   bool queryNeighbors(Vector2 position, float rangeSq, std::vector<ObstacleNeighbor>& out, std::size_t first) const;
 
  private:
-  // Every cell's list, back to back, one array per coordinate so a search reads whole blocks of
-  // edges. Each list is padded to a whole number of blocks with empty edges, which face nobody.
+  // Each row's cell lists back to back, one array per coordinate so a search reads whole blocks
+  // of edges. Each list is padded to a whole number of blocks with empty edges, which face nobody.
+  // A row is listed by one task, so rows are listed side by side into memory kept from the last
+  // time.
   static constexpr int kBlock = 8;
-  std::vector<float> fromX_;
-  std::vector<float> fromY_;
-  std::vector<float> toX_;
-  std::vector<float> toY_;
-  std::vector<int> obstacle_;
-  std::vector<int> starts_;   // cell c lists entries [starts_[c], starts_[c + 1])
+  struct RowLists {
+    std::vector<float> fromX;
+    std::vector<float> fromY;
+    std::vector<float> toX;
+    std::vector<float> toY;
+    std::vector<int> obstacle;
+    std::vector<int> starts;  // the row's cell c lists entries [starts[c], starts[c + 1])
+    void clear();
+    void add(Vector2 from, Vector2 to, int edge);
+  };
+  std::vector<RowLists> rowLists_;  // the first rows_ are the grid's
   Vector2 origin_;
   float cell_ = 1.0f;
   int columns_ = 0;

@@ -266,7 +266,7 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
     for (Agent& a : agents_) a.agentNeighbors_ = a.obstacleNeighbors_ = a.orcaLines_ = {};
     pausedAndUnchanged_ = true;
   } else {
-    kdTree_.obstacleGrid.cover(obstacleEdges_, obstacles_, survey.obstacleRangeSq);
+    kdTree_.obstacleGrid.cover(obstacleEdges_, obstacles_, survey.obstacleRangeSq, threads_.get());
     const std::function<void(int)> task = [this](int t) {
       buffers_[t].clear();
       outcomes_[t] = stepTask(tasks_[t], agents_, kdTree_, obstacles_, timeStep_, buffers_[t]);
