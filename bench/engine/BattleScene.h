@@ -3,6 +3,7 @@
 // random sorting order (as y-sorting leaves them), world labels whose numbers change every
 // frame and trailing polylines, round a camera at the origin.
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,18 @@ struct BattleSize {
   float spread = 1;    // things stand in a box this many times the view's size (1: all in view)
   float inked = 1;     // the disc's width in its picture (0.6: a third of the square, as in enemy art)
 };
+
+// The crowd of a 10,000-enemy fill: 12 enemy-sized pictures inked as enemy art is (a 63x86
+// figure in 128x128 is about a third of its square; discs 0.6 of their picture wide are as much).
+inline constexpr BattleSize kBattle{.sprites = 10000, .labels = 1000, .lines = 100, .pictures = 12, .inked = 0.6f};
+
+// kBattle with the camera's half height `view`, things spread over `spread` views.
+inline BattleSize BattleAt(int64_t view, int64_t spread) {
+  BattleSize size = kBattle;
+  size.viewSize = static_cast<float>(view);
+  size.spread = static_cast<float>(spread);
+  return size;
+}
 
 // A soft-edged disc, inked across `inked` of the picture's width, clear round it.
 inline std::shared_ptr<Texture> Disc(int size, uint32_t rgb, float inked) {

@@ -31,16 +31,7 @@
 namespace {
 using namespace wl;
 
-// The generated enemy pictures are inked over about a third of their square (a 63x86 figure
-// in 128x128): discs 0.6 of their picture wide are as much.
-constexpr bench::BattleSize kBattle{.sprites = 10000, .labels = 1000, .lines = 100, .pictures = 12, .inked = 0.6f};
-
-bench::BattleSize At(int64_t view, int64_t spread) {
-  bench::BattleSize size = kBattle;
-  size.viewSize = static_cast<float>(view);
-  size.spread = static_cast<float>(spread);
-  return size;
-}
+using bench::BattleAt;
 
 // The cases of the comment above, as {view, spread}.
 void Views(benchmark::internal::Benchmark* b) {
@@ -50,7 +41,7 @@ void Views(benchmark::internal::Benchmark* b) {
 
 // The main thread's share before the renderer: culling, sorting and the draw list.
 void BM_BuildFrame(benchmark::State& state) {
-  bench::BattleScene scene(At(state.range(0), state.range(1)), 1920, 1080);
+  bench::BattleScene scene(BattleAt(state.range(0), state.range(1)), 1920, 1080);
   Screen::SetSize(1920, 1080);
   DrawList list;
   for (auto _ : state) {
@@ -64,7 +55,7 @@ BENCHMARK(BM_BuildFrame)->ArgNames({"view", "spread"})->Args({5, 1})->Args({8, 1
 // The same as the window meets it: between two frames the renderer has gone through far more
 // memory than the caches hold (vertex copies, bins, the target), so the scene comes from memory.
 void BM_BuildFrameAfterRenderer(benchmark::State& state) {
-  bench::BattleScene scene(At(state.range(0), state.range(1)), 1920, 1080);
+  bench::BattleScene scene(BattleAt(state.range(0), state.range(1)), 1920, 1080);
   Screen::SetSize(1920, 1080);
   DrawList list;
   std::vector<uint64_t> elsewhere(size_t{64} << 20 >> 3);  // 64 MB, twice the last-level cache
@@ -88,7 +79,7 @@ void BM_WindowFrame(benchmark::State& state, const std::string& driver, DrawPath
     return;
   }
   target->SetAtlas(state.range(0) != 0);
-  bench::BattleScene scene(At(state.range(1), state.range(2)), 1920, 1080);
+  bench::BattleScene scene(BattleAt(state.range(1), state.range(2)), 1920, 1080);
   for (auto _ : state) {
     scene.NextFrame();
     target->DrawFrame();
