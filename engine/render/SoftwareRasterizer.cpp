@@ -6,6 +6,7 @@
 
 #include "engine/WorkerThreads.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TexelSpans.h"
 #include "engine/render/Texture.h"
 
 namespace wl {
@@ -21,15 +22,27 @@ struct Picture {
   const uint32_t* px = nullptr;
   int w = 0, h = 0, pitch = 0;  // pitch in pixels
   bool smooth = false;
+  const TexelSpans* spans = nullptr;
+};
+
+// Texel index and the weight of the next one for a coordinate in texels, centres at +0.5.
+struct Tap {
+  int i0, i1;
+  uint32_t w1;
 };
 
 struct Band {
   uint32_t* px;
   int pitch;
   int x0, y0, x1, y1;  // the clip of the batch within this band, exclusive ends
+  // Scratch for one row of a shape, as wide as the target.
+  int* columns;
+  Tap* taps;
 };
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
+// Pictures up to this size on each side have their rows measured (see TexelSpans).
+constexpr int kMeasuredSize = 512;
 
 // a * b / 255, rounded.
 inline uint32_t Mul8(uint32_t a, uint32_t b) {
@@ -59,11 +72,6 @@ inline void Blend(uint32_t& dst, uint32_t src) {
   else if (a != 0) dst = Mix(dst, src | 0xFF000000u, a + (a >> 7));
 }
 
-// Texel index and the weight of the next one for a coordinate in texels, centres at +0.5.
-struct Tap {
-  int i0, i1;
-  uint32_t w1;
-};
 inline Tap TapAt(float t, int size) {
   const float c = t - 0.5f;
   const int i = static_cast<int>(std::floor(c));
@@ -128,15 +136,15 @@ void DrawRect(const Band& band, const Picture* pic, const RectShape& r) {
   if (!pic) {
     for (int y = iy0; y < iy1; ++y) {
       uint32_t* row = band.px + y * band.pitch + ix0;
-      for (int i = 0; i < n; ++i) Blend(row[i], r.tint);
+      if (r.tint >> 24 == 255) std::fill_n(row, n, r.tint);
+      else for (int i = 0; i < n; ++i) Blend(row[i], r.tint);
     }
     return;
   }
   const float w = static_cast<float>(pic->w), h = static_cast<float>(pic->h);
   const bool scaled = std::fabs(std::fabs(r.du) * w - 1) > 0.01f || std::fabs(std::fabs(r.dv) * h - 1) > 0.01f;
   if (pic->smooth && scaled) {
-    static thread_local std::vector<Tap> taps;
-    taps.resize(static_cast<size_t>(n));
+    Tap* taps = band.taps;
     for (int i = 0; i < n; ++i)
       taps[i] = TapAt((r.u0 + (static_cast<float>(ix0 + i) + 0.5f - r.left) * r.du) * w, pic->w);
     for (int y = iy0; y < iy1; ++y) {
@@ -152,21 +160,42 @@ void DrawRect(const Band& band, const Picture* pic, const RectShape& r) {
     }
     return;
   }
-  static thread_local std::vector<int> columns;
-  columns.resize(static_cast<size_t>(n));
+  int* col = band.columns;
   for (int i = 0; i < n; ++i) {
     const float u = r.u0 + (static_cast<float>(ix0 + i) + 0.5f - r.left) * r.du;
-    columns[i] = std::clamp(static_cast<int>(u * w), 0, pic->w - 1);
+    col[i] = std::clamp(static_cast<int>(u * w), 0, pic->w - 1);
   }
-  const int* col = columns.data();
+  // Columns only rise (or only fall) along the row, so the pixels reading texels first..end
+  // of it are one range.
+  const bool rising = col[0] <= col[n - 1];
+  const auto pixelsOf = [&](int first, int end) -> std::pair<int, int> {
+    if (first >= end) return {n, n};
+    if (rising)
+      return {static_cast<int>(std::lower_bound(col, col + n, first) - col),
+              static_cast<int>(std::lower_bound(col, col + n, end) - col)};
+    return {static_cast<int>(std::partition_point(col, col + n, [&](int c) { return c >= end; }) - col),
+            static_cast<int>(std::partition_point(col, col + n, [&](int c) { return c >= first; }) - col)};
+  };
+  const bool opaqueTint = r.tint >> 24 == 255;
   for (int y = iy0; y < iy1; ++y) {
     const float v = r.v0 + (static_cast<float>(y) + 0.5f - r.top) * r.dv;
-    const uint32_t* src = pic->px + std::clamp(static_cast<int>(v * h), 0, pic->h - 1) * pic->pitch;
+    const int texelRow = std::clamp(static_cast<int>(v * h), 0, pic->h - 1);
+    const TexelSpans::Row span = pic->spans ? pic->spans->row(texelRow) : TexelSpans::Row{0, pic->w, 0, 0};
+    const auto [first, end] = pixelsOf(span.first, span.end);
+    if (first >= end) continue;
+    auto [opaqueFirst, opaqueEnd] = opaqueTint ? pixelsOf(span.opaqueFirst, span.opaqueEnd) : std::pair{end, end};
+    if (opaqueFirst >= opaqueEnd) opaqueFirst = opaqueEnd = end;
+    const uint32_t* src = pic->px + texelRow * pic->pitch;
     uint32_t* row = band.px + y * band.pitch + ix0;
+    // Clear texels leave the pixel as it is; opaque ones under an opaque tint replace it.
     if (r.tint == kWhite) {
-      for (int i = 0; i < n; ++i) Blend(row[i], src[col[i]]);
+      for (int i = first; i < opaqueFirst; ++i) Blend(row[i], src[col[i]]);
+      for (int i = opaqueFirst; i < opaqueEnd; ++i) row[i] = src[col[i]];
+      for (int i = opaqueEnd; i < end; ++i) Blend(row[i], src[col[i]]);
     } else {
-      for (int i = 0; i < n; ++i) Blend(row[i], Modulate(src[col[i]], r.tint));
+      for (int i = first; i < opaqueFirst; ++i) Blend(row[i], Modulate(src[col[i]], r.tint));
+      for (int i = opaqueFirst; i < opaqueEnd; ++i) row[i] = Modulate(src[col[i]], r.tint);
+      for (int i = opaqueEnd; i < end; ++i) Blend(row[i], Modulate(src[col[i]], r.tint));
     }
   }
 }
@@ -230,6 +259,8 @@ Picture PictureOf(const Texture* t) {
   p.h = image.height;
   p.pitch = image.width;
   p.smooth = t->smoothScaling;
+  // Glyph pages change with every new glyph and gain little: measuring them is not worth it.
+  if (p.w <= kMeasuredSize && p.h <= kMeasuredSize) p.spans = &TexelSpans::Of(*t);
   return p;
 }
 
@@ -241,84 +272,110 @@ struct Prim {
   float top, bottom;
 };
 
+// A frame being drawn: what Draw prepares on the calling thread and the bands read.
+struct Frame {
+  const DrawList* list = nullptr;
+  uint32_t clearColor = 0;
+  uint32_t* pixels = nullptr;
+  int width = 0, height = 0, pitch = 0, rowsPerBand = 0;
+  std::vector<P> points;
+  std::vector<Picture> pictures;
+  std::vector<RectShape> rects;
+  std::vector<Prim> prims;
+  std::vector<std::vector<int>> bandPrims;
+  // Each band's row scratch (see Band), width entries a band: bands write only their own.
+  mutable std::vector<int> columns;
+  mutable std::vector<Tap> taps;
+};
+
+void DrawBand(const Frame& f, int bandIndex) {
+  const int bandTop = bandIndex * f.rowsPerBand, bandBottom = std::min(f.height, bandTop + f.rowsPerBand);
+  const float h = static_cast<float>(f.height);
+  const auto& indices = f.list->indices();
+  for (int y = bandTop; y < bandBottom; ++y) std::fill_n(f.pixels + y * f.pitch, f.width, f.clearColor);
+  for (int k : f.bandPrims[bandIndex]) {
+    const Prim& prim = f.prims[k];
+    const DrawList::Batch& batch = f.list->batches()[prim.batch];
+    Band band{f.pixels, f.pitch, 0, bandTop, f.width, bandBottom, f.columns.data() + bandIndex * f.width,
+              f.taps.data() + bandIndex * f.width};
+    if (batch.clipped) {  // rounded as the window painter rounds its clip rectangle
+      band.x0 = std::max(band.x0, static_cast<int>(std::lround(batch.clip.x)));
+      band.x1 = std::min(band.x1, static_cast<int>(std::lround(batch.clip.xMax())));
+      band.y0 = std::max(band.y0, static_cast<int>(std::lround(h - batch.clip.yMax())));
+      band.y1 = std::min(band.y1, static_cast<int>(std::lround(h - batch.clip.y)));
+      if (band.x0 >= band.x1 || band.y0 >= band.y1) continue;
+    }
+    const Picture* pic = batch.texture ? &f.pictures[prim.batch] : nullptr;
+    if (prim.rect >= 0) {
+      DrawRect(band, pic, f.rects[prim.rect]);
+    } else {
+      Triangle(band, pic, f.points[indices[prim.firstIndex]], f.points[indices[prim.firstIndex + 1]],
+               f.points[indices[prim.firstIndex + 2]]);
+    }
+  }
+}
+
 }  // namespace
 
 void SoftwareRasterizer::Draw(const DrawList& list, uint32_t clearColor, uint32_t* pixels, int width, int height,
                               int pitch) {
   // Main thread only: the scratch lists are reused every frame.
-  static std::vector<P> points;
-  static std::vector<Picture> pictures;
-  static std::vector<RectShape> rects;
-  static std::vector<Prim> prims;
-  static std::vector<std::vector<int>> bandPrims;
+  static Frame f;
+  f.list = &list;
+  f.clearColor = clearColor;
+  f.pixels = pixels;
+  f.width = width;
+  f.height = height;
+  f.pitch = pitch;
 
   const float h = static_cast<float>(height);
-  points.resize(list.vertices().size());
-  for (size_t i = 0; i < points.size(); ++i) {
+  f.points.resize(list.vertices().size());
+  for (size_t i = 0; i < f.points.size(); ++i) {
     const Vertex& v = list.vertices()[i];
-    points[i] = {v.pos.x, h - v.pos.y, v.uv.x, 1.0f - v.uv.y, v.color.ToRGBA8()};
+    f.points[i] = {v.pos.x, h - v.pos.y, v.uv.x, 1.0f - v.uv.y, v.color.ToRGBA8()};
   }
-  pictures.clear();
-  rects.clear();
-  prims.clear();
+  f.pictures.clear();
+  f.rects.clear();
+  f.prims.clear();
   const auto& indices = list.indices();
   for (size_t bi = 0; bi < list.batches().size(); ++bi) {
     const DrawList::Batch& batch = list.batches()[bi];
-    pictures.push_back(PictureOf(batch.texture));
-    if (batch.texture && !pictures.back().px) continue;
+    f.pictures.push_back(PictureOf(batch.texture));
+    if (batch.texture && !f.pictures.back().px) continue;
     const int end = batch.firstIndex + batch.indexCount;
     for (int i = batch.firstIndex; i + 2 < end; i += 3) {
-      const P& a = points[indices[i]];
-      const P& b = points[indices[i + 1]];
-      const P& c = points[indices[i + 2]];
+      const P& a = f.points[indices[i]];
+      const P& b = f.points[indices[i + 1]];
+      const P& c = f.points[indices[i + 2]];
       // Two triangles sharing the diagonal a-c form a quad a, b, c, d.
       RectShape r;
       if (i + 5 < end && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] &&
-          AsRect(a, b, c, points[indices[i + 5]], batch.texture != nullptr, r)) {
-        rects.push_back(r);
-        prims.push_back({static_cast<int>(bi), i, static_cast<int>(rects.size()) - 1, r.top, r.bottom});
+          AsRect(a, b, c, f.points[indices[i + 5]], batch.texture != nullptr, r)) {
+        f.rects.push_back(r);
+        f.prims.push_back({static_cast<int>(bi), i, static_cast<int>(f.rects.size()) - 1, r.top, r.bottom});
         i += 3;
         continue;
       }
-      prims.push_back({static_cast<int>(bi), i, -1, std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y})});
+      f.prims.push_back({static_cast<int>(bi), i, -1, std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y})});
     }
   }
 
   // Each band keeps the primitives that reach it, in drawing order.
   const int bandCount = std::clamp(height / 16, 1, WorkerThreads::Get().threadCount() * 3);
-  const int rowsPerBand = (height + bandCount - 1) / bandCount;
-  bandPrims.resize(static_cast<size_t>(bandCount));
-  for (auto& b : bandPrims) b.clear();
-  for (size_t k = 0; k < prims.size(); ++k) {
-    const int first = std::clamp(static_cast<int>(prims[k].top - 1) / rowsPerBand, 0, bandCount - 1);
-    const int last = std::clamp(static_cast<int>(prims[k].bottom + 1) / rowsPerBand, 0, bandCount - 1);
-    if (prims[k].bottom < -1 || prims[k].top > h + 1) continue;
-    for (int b = first; b <= last; ++b) bandPrims[b].push_back(static_cast<int>(k));
+  f.rowsPerBand = (height + bandCount - 1) / bandCount;
+  f.bandPrims.resize(static_cast<size_t>(bandCount));
+  for (auto& b : f.bandPrims) b.clear();
+  f.columns.resize(static_cast<size_t>(bandCount) * width);
+  f.taps.resize(static_cast<size_t>(bandCount) * width);
+  for (size_t k = 0; k < f.prims.size(); ++k) {
+    const int first = std::clamp(static_cast<int>(f.prims[k].top - 1) / f.rowsPerBand, 0, bandCount - 1);
+    const int last = std::clamp(static_cast<int>(f.prims[k].bottom + 1) / f.rowsPerBand, 0, bandCount - 1);
+    if (f.prims[k].bottom < -1 || f.prims[k].top > h + 1) continue;
+    for (int b = first; b <= last; ++b) f.bandPrims[b].push_back(static_cast<int>(k));
   }
 
-  const std::function<void(int)> job = [&](int bandIndex) {
-    const int bandTop = bandIndex * rowsPerBand, bandBottom = std::min(height, bandTop + rowsPerBand);
-    for (int y = bandTop; y < bandBottom; ++y) std::fill_n(pixels + y * pitch, width, clearColor);
-    for (int k : bandPrims[bandIndex]) {
-      const Prim& prim = prims[k];
-      const DrawList::Batch& batch = list.batches()[prim.batch];
-      Band band{pixels, pitch, 0, bandTop, width, bandBottom};
-      if (batch.clipped) {  // rounded as the window painter rounds its clip rectangle
-        band.x0 = std::max(band.x0, static_cast<int>(std::lround(batch.clip.x)));
-        band.x1 = std::min(band.x1, static_cast<int>(std::lround(batch.clip.xMax())));
-        band.y0 = std::max(band.y0, static_cast<int>(std::lround(h - batch.clip.yMax())));
-        band.y1 = std::min(band.y1, static_cast<int>(std::lround(h - batch.clip.y)));
-        if (band.x0 >= band.x1 || band.y0 >= band.y1) continue;
-      }
-      const Picture* pic = batch.texture ? &pictures[prim.batch] : nullptr;
-      if (prim.rect >= 0) {
-        DrawRect(band, pic, rects[prim.rect]);
-      } else {
-        Triangle(band, pic, points[indices[prim.firstIndex]], points[indices[prim.firstIndex + 1]],
-                 points[indices[prim.firstIndex + 2]]);
-      }
-    }
-  };
+  // One reference captured: the job fits in std::function without an allocation every frame.
+  const std::function<void(int)> job = [&frame = f](int bandIndex) { DrawBand(frame, bandIndex); };
   WorkerThreads::Get().Run(bandCount, job);
 }
 
