@@ -15,13 +15,19 @@ const Affine& Transform::World() const {
   const uint64_t from = parent ? parent->stamp_ : 0;
   if (!dirty_ && stamp_ != 0 && from == parentStamp_) return world_;
   if (dirty_) {
-    local_ = Affine::TRS(localPos_, localRot_, localScale_);
+    local_ = Local();
     dirty_ = false;
   }
   world_ = parentWorld ? *parentWorld * local_ : local_;
   parentStamp_ = from;
   stamp_ = ++lastStamp;
   return world_;
+}
+
+// The products World() caches, in the same order.
+Affine Transform::PeekWorld() const {
+  const Affine local = Local();
+  return owner_.parent_ ? owner_.parent_->transform_.PeekWorld() * local : local;
 }
 
 const Affine& Transform::WorldInverse() const {

@@ -39,6 +39,9 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 world) const { return WorldInverse().Point(world); }
   Vec3 TransformDirection(Vec3 local) const;
   const Affine& localToWorld() const { return World(); }
+  // The same placement, bit for bit, worked out afresh from the local placements up the chain
+  // without reading or filling any cache: several threads may ask at once while nothing moves.
+  Affine PeekWorld() const;
   // New whenever the world placement may have changed since the last read; never 0. Lets a
   // cache of something worked out from the placement keep it while this stays the same.
   uint64_t worldStamp() const {
@@ -66,6 +69,7 @@ class Transform {
   // of them is asked where it is.
   const Affine& World() const;
   const Affine& WorldInverse() const;
+  Affine Local() const { return Affine::TRS(localPos_, localRot_, localScale_); }
   void MarkDirty() { dirty_ = true; }
 
   GameObject& owner_;

@@ -615,15 +615,6 @@ void PackNear(PhysicsWorld& w) {
   if (list.capacity() < most + w.nearKept) list.reserve(2 * (most + w.nearKept));
 }
 
-// A placement worked out from the local fields up the chain, as the transform's own would be,
-// but only reading: the step works out the circles' on several threads at once.
-Affine PlacementOf(const GameObject& g) {
-  const Transform& t = g.transform();
-  const Affine local = Affine::TRS(t.localPosition(), t.localRotation(), t.localScale());
-  const GameObject* parent = g.parent();
-  return parent ? PlacementOf(*parent) * local : local;
-}
-
 // The body a collider moves with, looked up again only when bodies came or went.
 void FindBody(PhysicsWorld& w, Entry& e) {
   if (e.bodyVersion == w.bodyVersion) return;
@@ -638,7 +629,7 @@ void FindBody(PhysicsWorld& w, Entry& e) {
 Filing Measure(PhysicsWorld& w, int slot) {
   Entry& e = w.entries[slot];
   const Collider2D* c = e.c;
-  if (e.round) e.round->FillCircle(e.shape, PlacementOf(*e.go), e.go->transform().lossyScale());
+  if (e.round) e.round->FillCircle(e.shape, e.go->transform().PeekWorld(), e.go->transform().lossyScale());
   else c->FillWorldShape(e.shape);
   Probe& probe = w.probes[slot];
   Reshaped(probe, e.shape);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <utility>
 #include <vector>
@@ -163,6 +164,10 @@ TEST_F(TransformTest, ReadsAfterAnyMixOfWritesReadsAndMovesMatchAFreshComputatio
         case 5: t.SetAsFirstSibling(); break;
         default: break;  // only the read below
       }
+      // A peek first, while caches may be stale: it must give World()'s very bits.
+      const Transform& peeked = g[pick(static_cast<int>(g.size()))]->transform();
+      const Affine peek = peeked.PeekWorld();
+      EXPECT_EQ(std::memcmp(&peek, &peeked.localToWorld(), sizeof(Affine)), 0) << "step " << step;
       const Transform& read = g[pick(static_cast<int>(g.size()))]->transform();
       ExpectClose(read.position(), FromScratch(read));
       if (step % 50 == 0)
