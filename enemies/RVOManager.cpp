@@ -10,6 +10,7 @@
 #include "data/EnemyInfo.h"
 #include "enemies/Agent.h"
 #include "enemies/EnemyController.h"
+#include "enemies/Obstacled.h"
 #include "enemies/RVO/RvoSimulator.h"
 #include "engine/Assert.h"
 #include "engine/GameObject.h"
@@ -21,7 +22,8 @@ namespace {
 RVO::RVO动态避障器管理器Mgr& Crowd() { return RVO::RVO动态避障器管理器Mgr::Instance(); }
 }  // namespace
 
-// Map obstacles add theirs when they are created, before this runs.
+// Map obstacles add theirs when they are created, before this runs; a stage loaded again
+// leaves its last run's behind, so the crowd takes only those of the map standing now.
 void RVO动态避障测试Manager::Start() {
   auto& sim = Crowd();
   // The simulator's complaints go where every other line goes (console and log file).
@@ -34,6 +36,8 @@ void RVO动态避障测试Manager::Start() {
   sim.setTimeStep(kTimeStep);
   sim.SetNumThreads(wl::AvailableProcessors());
   sim.setAgentDefaults(10, 10, 5, 5, 0.45f, 2, {0, 0});
+  sim.clearObstacles();
+  Obstacled地图障碍物体::AddStandingTo(sim);
   sim.processObstacles();
 }
 

@@ -79,9 +79,8 @@ void RVO动态避障器管理器Mgr::Clear() {
   agentNo2indexDict_.clear(s_totalID);
   index2agentNoDict_.clear();
   agents_.clear();
-  obstacles_.clear();
+  clearObstacles();
   kdTree_.clear();
-  obstacleEdges_.clear();
   timeStep_ = 0.1f;
   defaultAgent_.reset();
   workers_.clear();
@@ -322,6 +321,14 @@ void RVO动态避障器管理器Mgr::processObstacles() {
   kdTree_.obstacles.build(obstacles_);
   obstacleEdges_ = kdTree_.obstacles.edges();
   kdTree_.obstacleGrid.clear();
+}
+
+void RVO动态避障器管理器Mgr::clearObstacles() {
+  obstacles_.clear();
+  kdTree_.obstacles.clear();
+  kdTree_.obstacleGrid.clear();
+  obstacleEdges_.clear();
+  pausedAndUnchanged_ = false;
 }
 
 int RVO动态避障器管理器Mgr::getNumObstacleVertices() const { return static_cast<int>(obstacles_.size()); }

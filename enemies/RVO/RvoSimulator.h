@@ -61,6 +61,7 @@ class RVO动态避障器管理器Mgr {
   // Obstacles: counter-clockwise polygons; a two-vertex obstacle is a wall segment.
   int addObstacle添加障碍物体(const std::vector<Vector2>& vertices);  // first vertex index, or -1
   void processObstacles();  // builds the obstacle tree; obstacles added later are not seen before the next call
+  void clearObstacles();  // drops every obstacle and the obstacle tree; the agents stay
 
   // Runs one step and returns the new simulated time. A time step of 0 holds every agent still.
   float doStep执行步骤();

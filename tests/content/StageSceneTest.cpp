@@ -108,6 +108,26 @@ TEST_P(StageSceneTest, EveryObstacleBoxIsInTheCrowdSimulator) {
   EXPECT_EQ(Crowd().getNumObstacleVertices(), static_cast<int>(boxes.size()) * 4);
 }
 
+// A stage loaded again, as a restart does, steers its crowd round the same obstacles as the
+// first time: the last run's are gone with it, not left standing under the new ones.
+TEST_P(StageSceneTest, AStageLoadedAgainHasTheCrowdObstaclesOfItsFirstLoad) {
+  auto obstacleVertices = [] {
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < Crowd().getNumObstacleVertices(); ++i)
+      points.emplace_back(Crowd().getObstacleVertex(i).x, Crowd().getObstacleVertex(i).y);
+    return points;
+  };
+  ASSERT_TRUE(wl::SceneManager::LoadScene(GetParam()));
+  Step(2);  // the crowd manager has started and built its tree
+  const auto first = obstacleVertices();
+  ASSERT_GT(first.size(), 10u);
+  for (int load = 0; load < 2; ++load) {
+    ASSERT_TRUE(wl::SceneManager::LoadScene(GetParam()));
+    Step(2);
+    EXPECT_EQ(obstacleVertices(), first) << "load " << load + 2;
+  }
+}
+
 // The spawner's points fall in the ring by the border: never in the field where the player
 // starts, never outside the walls.
 TEST_P(StageSceneTest, EnemiesAppearInTheRingAlongTheBorder) {

@@ -275,5 +275,29 @@ TEST_F(CrowdTest, MapObstaclesFromBoxColliders) {
   }
 }
 
+// A crowd manager that starts steers round the map objects standing, in their order, and
+// no longer round those destroyed before it.
+TEST_F(CrowdTest, AStartingCrowdTakesTheObstaclesOfTheStandingMapOnly) {
+  auto makeMap = [](float x) {
+    wl::ConstructionScope scope;
+    wl::GameObject* map = wl::GameObject::Create("Map");
+    map->transform().SetPosition({x, 0, 0});
+    map->AddComponent<wl::BoxCollider2D>()->size = {2, 2};
+    map->AddComponent<Obstacled地图障碍物体>();
+    return map;
+  };
+  wl::Destroy(makeMap(0));
+  Step();
+  makeMap(10);
+  wl::Destroy(makeMap(20));  // gone in the same frame, before the crowd starts
+  makeMap(30);
+  ASSERT_EQ(Sim().getNumObstacleVertices(), 16);
+  MakeCrowd();
+  Step();
+  ASSERT_EQ(Sim().getNumObstacleVertices(), 8);
+  const float expectedX[] = {11, 9, 9, 11, 31, 29, 29, 31};
+  for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(Sim().getObstacleVertex(i).x, expectedX[i]) << i;
+}
+
 }  // namespace
 }  // namespace enemy_test
