@@ -3,6 +3,8 @@
 // stage's centre with the crowd manager's agent defaults.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "bench/CrowdWalkers.h"
 #include "content/MapObstacles.h"
 #include "content/StageLayout.h"
@@ -54,29 +56,39 @@ BENCHMARK(BM_CrowdStepStage)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The first step after the stage fills with N enemies at once, the stage loaded L times:
-// nothing is known yet of the crowd's ranges, and the obstacle lists are laid out for the
-// agents' reach. Arguments: enemies, loads.
-void BM_CrowdFirstStepStage(benchmark::State& state) {
+// The first two steps after the stage fills with N enemies at once, the stage loaded L times:
+// nothing is known yet of the crowd's ranges, the obstacle lists are laid out for the agents'
+// reach, and the step buffers grow to what the crowd needs. Arguments: enemies, loads, threads
+// (0: one per processor).
+void BM_CrowdFirstStepsStage(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   const int count = static_cast<int>(state.range(0));
   auto& sim = RVO::RVO动态避障器管理器Mgr::Instance();
   const wl::Vec2 walk = FindStageLayout("S1003")->WalkHalf();
+  double first = 0.0, second = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     loadStageObstacles(sim, static_cast<int>(state.range(1)));
-    sim.SetNumThreads(0);
+    sim.SetNumThreads(static_cast<int>(state.range(2)));
     crowd_bench::Walkers walkers(sim, count, walk.x, walk.y);
     state.ResumeTiming();
+    const Clock::time_point start = Clock::now();
     benchmark::DoNotOptimize(walkers.step());
+    const Clock::time_point between = Clock::now();
+    benchmark::DoNotOptimize(walkers.step());
+    first += std::chrono::duration<double, std::milli>(between - start).count();
+    second += std::chrono::duration<double, std::milli>(Clock::now() - between).count();
   }
+  state.counters["first_ms"] = first / static_cast<double>(state.iterations());
+  state.counters["second_ms"] = second / static_cast<double>(state.iterations());
   state.counters["obstacle_vertices"] = sim.getNumObstacleVertices();
   state.counters["threads"] = sim.GetNumThreads();
   sim.Clear();
   wl::Engine::Get().Reset();
 }
 
-BENCHMARK(BM_CrowdFirstStepStage)
-    ->ArgsProduct({{10000}, {1, 5}})
+BENCHMARK(BM_CrowdFirstStepsStage)
+    ->ArgsProduct({{10000}, {1, 5}, {1, 0}})
     ->Iterations(10)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "enemies/RVO/Agent.h"
 
+#include <numbers>
+
 #include "enemies/RVO/KdTree.h"
 #include "enemies/RVO/LinearProgram.h"
 #include "enemies/RVO/OrcaLines.h"
@@ -7,7 +9,7 @@
 namespace RVO {
 
 void Agent::computeNeighbors(int selfIndex, const KdTree& tree, std::span<const Obstacle> obstacles,
-                             StepBuffers& buffers) {
+                             float areaPerNeighbor, StepBuffers& buffers) {
   const auto obstacleBegin = buffers.obstacleNeighbors.size();
   const float obstacleRangeSq = this->obstacleRangeSq();
   if (!tree.obstacleGrid.queryNeighbors(position_, obstacleRangeSq, buffers.obstacleNeighbors, obstacleBegin)) {
@@ -23,9 +25,13 @@ void Agent::computeNeighbors(int selfIndex, const KdTree& tree, std::span<const 
     AgentNeighbor* out = &buffers.agentNeighbors[agentBegin];
     // The nearest-k search is exact from any starting range that still holds maxNeighbors agents.
     // Last step's range, a little widened, nearly always does and prunes far more than the full
-    // neighbour distance; when it comes up short, twice the distance, then the full range.
+    // neighbour distance; when it comes up short, twice the distance, then the full range. An
+    // agent that has not searched before guesses from the crowd's density instead.
     const float fullRangeSq = sqr(neighborDist_);
-    for (float guessSq = neighborRangeHint_ * 1.1f; guessSq > 0.0f && guessSq < fullRangeSq && found < maxNeighbors_;
+    const float firstGuessSq = neighborRangeHint_ > 0.0f
+                                   ? neighborRangeHint_ * 1.1f
+                                   : areaPerNeighbor * static_cast<float>(maxNeighbors_ + 1) * std::numbers::inv_pi_v<float>;
+    for (float guessSq = firstGuessSq; guessSq > 0.0f && guessSq < fullRangeSq && found < maxNeighbors_;
          guessSq *= 4.0f) {
       found = tree.agents.queryNeighbors(selfIndex, position_, guessSq, out, maxNeighbors_);
     }

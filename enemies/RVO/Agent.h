@@ -81,6 +81,8 @@ struct StepBuffers {
     obstacleNeighbors.clear();
     orcaLines.clear();
   }
+  // Gives the memory back.
+  void release() { *this = {}; }
   // Room for `agents` agents needing at most `most` each.
   void reserve(std::size_t agents, const ListNeeds& most) {
     agentNeighbors.reserve(agents * most.agentNeighbors);
@@ -127,7 +129,9 @@ struct Agent {
   // within the obstacle horizon.
   float obstacleRangeSq() const { return sqr(timeHorizonObst_ * maxSpeed_ + radius_); }
 
-  void computeNeighbors(int selfIndex, const KdTree& tree, std::span<const Obstacle> obstacles,
+  // `areaPerNeighbor` is the crowd's area per agent with some room to spare: an agent that has
+  // not searched before starts from the range that would hold its neighbours at that density.
+  void computeNeighbors(int selfIndex, const KdTree& tree, std::span<const Obstacle> obstacles, float areaPerNeighbor,
                         StepBuffers& buffers);
   // `self` is this agent's entry of `states`, the agent tree's snapshot of the step.
   void computeNewVelocity(const AgentState& self, std::span<const AgentState> states,

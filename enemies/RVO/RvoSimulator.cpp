@@ -1,8 +1,11 @@
 #include "enemies/RVO/RvoSimulator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -26,7 +29,8 @@ constexpr int kTaskAgents = 48;
 // soon as its velocity is chosen: during a step the others see it only through the tree's
 // snapshot, so that is the same as moving everyone afterwards.
 TaskOutcome stepTask(const Worker& task, std::vector<Agent>& agents, const KdTree& tree,
-                     std::span<const Obstacle> obstacles, float timeStep, StepBuffers& buffers) {
+                     std::span<const Obstacle> obstacles, float timeStep, float areaPerNeighbor,
+                     StepBuffers& buffers) {
   const std::span<const AgentState> states = tree.agents.states();
   // Agents sit in the list in the order they were added, far apart in tree order: their records
   // are fetched a few agents ahead, so the miss is not waited for.
@@ -40,7 +44,7 @@ TaskOutcome stepTask(const Worker& task, std::vector<Agent>& agents, const KdTre
     }
     const int i = states[slot].agent;
     Agent& a = agents[i];
-    a.computeNeighbors(i, tree, obstacles, buffers);
+    a.computeNeighbors(i, tree, obstacles, areaPerNeighbor, buffers);
     a.computeNewVelocity(states[slot], states, obstacles, timeStep, buffers);
     a.update(timeStep);
     outcome.fastest = std::max(outcome.fastest, absSq(a.velocity_));
@@ -88,6 +92,7 @@ void RVO动态避障器管理器Mgr::Clear() {
   outcomes_.clear();
   pausedAndUnchanged_ = false;
   mostNeeded_ = {};
+  buffersShort_ = false;
   numWorkers_ = platformWorkerCount();
   numThreads_ = 0;
   workerAgentCount_ = 0;
@@ -210,7 +215,17 @@ void RVO动态避障器管理器Mgr::layOutWorkers() {
     buffers_.resize(tasks_.size());
     reserveBuffers();
   }
-  outcomes_.resize(tasks_.size());
+  outcomes_.assign(tasks_.size(), {});
+  taskOrder_.resize(tasks_.size());
+  std::iota(taskOrder_.begin(), taskOrder_.end(), 0);
+}
+
+void RVO动态避障器管理器Mgr::orderTasksByCost() {
+  std::sort(taskOrder_.begin(), taskOrder_.end(), [this](int a, int b) {
+    const std::int64_t costA = outcomes_[a].nanoseconds;
+    const std::int64_t costB = outcomes_[b].nanoseconds;
+    return costA != costB ? costA > costB : a < b;
+  });
 }
 
 // Every task's buffers have room for as many agents as a task can hold, each needing the most
@@ -220,20 +235,47 @@ void RVO动态避障器管理器Mgr::reserveBuffers() {
   for (StepBuffers& buffers : buffers_) buffers.reserve(kTaskAgents, mostNeeded_);
 }
 
+// All the old memory goes back before any new is taken, so the heap can hand it out again.
+void RVO动态避障器管理器Mgr::regrowBuffers() {
+  for (StepBuffers& buffers : buffers_) buffers.release();
+  reserveBuffers();
+  buffersShort_ = false;
+}
+
 RVO动态避障器管理器Mgr::CrowdSurvey RVO动态避障器管理器Mgr::surveyCrowd() const {
   CrowdSurvey survey;
+  if (agents_.empty()) return survey;
   double sum = 0.0;
   int counted = 0;
+  std::size_t hintless = 0;
+  long long neighborsSought = 0;
+  Vector2 low = agents_.front().position_;
+  Vector2 high = low;
   for (const Agent& a : agents_) {
     if (a.neighborRangeHint_ > 0.0f && a.neighborRangeHint_ < sqr(a.neighborDist_)) {
       sum += a.neighborRangeHint_;
       ++counted;
     }
+    hintless += a.neighborRangeHint_ == 0.0f;
+    neighborsSought += std::max(a.maxNeighbors_, 0) + 1;
     survey.obstacleRangeSq = std::max(survey.obstacleRangeSq, a.obstacleRangeSq());
+    low = {std::min(low.x, a.position_.x), std::min(low.y, a.position_.y)};
+    high = {std::max(high.x, a.position_.x), std::max(high.y, a.position_.y)};
   }
+  const double count = static_cast<double>(agents_.size());
+  const double area = (static_cast<double>(high.x) - low.x) * (static_cast<double>(high.y) - low.y);
+  const double areaPerNeighbor = 2.0 * area / count;
+  if (areaPerNeighbor > 0.0 && areaPerNeighbor < 1e30) survey.areaPerNeighbor = static_cast<float>(areaPerNeighbor);
   // The agents' searches mostly cover last step's neighbour range, a little widened; grid cells
-  // of half that keep the scanned rows short without many of them.
-  survey.gridCell = counted == 0 ? 0.0f : 0.5f * std::sqrt(1.1f * static_cast<float>(sum / counted));
+  // of half that keep the scanned rows short without many of them. When no agent has searched
+  // yet, the range guessed from the density stands in.
+  double rangeSq = 0.0;
+  if (counted > 0) {
+    rangeSq = 1.1 * sum / counted;
+  } else if (hintless == agents_.size()) {
+    rangeSq = survey.areaPerNeighbor * static_cast<double>(neighborsSought) / count * std::numbers::inv_pi;
+  }
+  survey.gridCell = 0.5f * std::sqrt(static_cast<float>(rangeSq));
   return survey;
 }
 
@@ -266,11 +308,19 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
     pausedAndUnchanged_ = true;
   } else {
     kdTree_.obstacleGrid.cover(obstacleEdges_, obstacles_, survey.obstacleRangeSq, threads_.get());
-    const std::function<void(int)> task = [this](int t) {
+    const float areaPerNeighbor = survey.areaPerNeighbor;
+    if (buffersShort_) regrowBuffers();
+    // Timed only when threads share the step, to hand out the longest tasks first next time.
+    const bool shared = threads_->threads() > 1;
+    const std::function<void(int)> task = [this, areaPerNeighbor, shared](int k) {
+      const int t = taskOrder_[k];
       buffers_[t].clear();
-      outcomes_[t] = stepTask(tasks_[t], agents_, kdTree_, obstacles_, timeStep_, buffers_[t]);
+      const auto start = shared ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+      outcomes_[t] = stepTask(tasks_[t], agents_, kdTree_, obstacles_, timeStep_, areaPerNeighbor, buffers_[t]);
+      if (shared) outcomes_[t].nanoseconds = (std::chrono::steady_clock::now() - start).count();
     };
     threads_->run(static_cast<int>(tasks_.size()), task);
+    if (shared) orderTasksByCost();
     float fastest = 0.0f;
     ListNeeds most;
     for (const TaskOutcome& outcome : outcomes_) {
@@ -283,7 +333,7 @@ float RVO动态避障器管理器Mgr::doStep执行步骤() {
       *need = (*need + kNeedsStep - 1) / kNeedsStep * kNeedsStep;
     if (!mostNeeded_.covers(most)) {
       mostNeeded_.include(most);
-      reserveBuffers();
+      buffersShort_ = true;
     }
     // The nearest-agent query until the next step must allow for how far anyone has moved.
     kdTree_.agents.widen(std::sqrt(fastest) * std::fabs(timeStep_));

@@ -5,6 +5,7 @@
 // leave only at the start of the next step. Each step the agents, in the agent tree's order, are
 // cut into partitions (`workers_`), and those into small tasks that run side by side on the
 // partition threads; they fix the split of the work only, never its outcome.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ struct Worker {
 struct TaskOutcome {
   float fastest = 0.0f;  // the largest squared speed after the step
   ListNeeds most;
+  std::int64_t nanoseconds = 0;  // how long it ran, when threads shared the step
 };
 
 class RVO动态避障器管理器Mgr {
@@ -135,6 +137,9 @@ class RVO动态避障器管理器Mgr {
   struct CrowdSurvey {
     float gridCell = 0.0f;  // of the agent tree's grid
     float obstacleRangeSq = 0.0f;  // the farthest any agent looks for obstacle edges
+    // Twice the area of the agents' box per agent, 0 when it is not a proper area: a range of
+    // that area per neighbour sought holds about twice as many where the crowd is even.
+    float areaPerNeighbor = 0.0f;
   };
   CrowdSurvey surveyCrowd() const;
   void reserveBuffers();
@@ -162,7 +167,15 @@ class RVO动态避障器管理器Mgr {
   // lists in their task's set.
   std::vector<StepBuffers> buffers_;
   std::vector<TaskOutcome> outcomes_;
+  // The order threads take the tasks in: the longest of the last step first, so the short ones
+  // are left to even out the threads' finish. It decides who does what, never the outcome.
+  std::vector<int> taskOrder_;
+  void orderTasksByCost();
   ListNeeds mostNeeded_;  // the longest lists any agent has needed since the crowd was cleared
+  // mostNeeded_ grew in the last step: the buffers get their new room as the next step starts,
+  // when what they hold is no longer wanted and need not be copied.
+  bool buffersShort_ = false;
+  void regrowBuffers();
   const StepBuffers& buffersOf(int agentNo) const;
   int numThreads_ = 0;  // as asked; <= 0 for the processor count
   // The last step was paused and since then no agent was added, deleted, moved or changed in

@@ -2,6 +2,7 @@
 // pausing, partitions and clearing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -489,6 +490,49 @@ TEST_F(AgentBookkeepingTest, MaxNeighborsKeepsOnlyTheNearest) {
   sim.setAgentNeighborDist(centre, 2.5f);  // the agent at distance 3 drops out
   sim.doStep执行步骤();
   EXPECT_EQ(sim.getAgentNumAgentNeighbors(centre), 2);
+}
+
+// Agents that have never searched start from a range guessed from the whole crowd's density,
+// which is far too wide in a tight clump and far too narrow for stragglers: every agent must
+// still keep exactly its ten nearest within the neighbour distance, in the first step of a
+// crowd and when it joins a crowd that has settled.
+TEST_F(AgentBookkeepingTest, AgentsNewToTheCrowdKeepTheirNearestNeighbours) {
+  useGameDefaults();
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> clump(-1.5f, 1.5f);
+  std::uniform_real_distribution<float> field(-60.0f, 60.0f);
+  std::vector<int> ids;
+  for (int i = 0; i < 400; ++i) ids.push_back(sim.addAgent添加物体(Vector2(clump(rng), clump(rng))));
+  for (int i = 0; i < 120; ++i) ids.push_back(sim.addAgent添加物体(Vector2(field(rng), field(rng))));
+  // A row of stragglers spaced unevenly, so no two of an agent's neighbours are equally near.
+  for (int i = 0; i < 30; ++i) ids.push_back(sim.addAgent添加物体(Vector2(20.0f + 0.7f * i + 0.013f * i * i, -30.0f)));
+
+  auto expectNearest = [&](const std::vector<int>& checked) {
+    std::vector<Vector2> before;
+    for (int id : ids) before.push_back(sim.getAgentPosition(id));
+    sim.doStep执行步骤();
+    for (int id : checked) {
+      const std::size_t self = static_cast<std::size_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+      std::vector<std::pair<float, int>> byDistance;
+      for (std::size_t k = 0; k < ids.size(); ++k) {
+        const float distSq = absSq(before[k] - before[self]);
+        if (k != self && distSq < 100.0f) byDistance.push_back({distSq, ids[k]});
+      }
+      std::sort(byDistance.begin(), byDistance.end());
+      byDistance.resize(std::min<std::size_t>(byDistance.size(), 10));
+      ASSERT_EQ(sim.getAgentNumAgentNeighbors(id), static_cast<int>(byDistance.size())) << "agent " << id;
+      for (std::size_t n = 0; n < byDistance.size(); ++n)
+        EXPECT_EQ(sim.getAgentAgentNeighbor(id, static_cast<int>(n)), byDistance[n].second) << "agent " << id;
+    }
+  };
+  expectNearest(ids);
+  for (int step = 0; step < 5; ++step) sim.doStep执行步骤();
+  std::vector<int> newcomers;
+  for (const Vector2 at : {Vector2(0.2f, 0.1f), Vector2(55.0f, 55.0f), Vector2(21.0f, -29.5f)}) {
+    newcomers.push_back(sim.addAgent添加物体(at));
+    ids.push_back(newcomers.back());
+  }
+  expectNearest(newcomers);
 }
 
 TEST_F(AgentBookkeepingTest, ChosenVelocityKeepsToEveryOrcaHalfPlaneWhenThatIsPossible) {
