@@ -6,6 +6,7 @@
 
 #include "engine/WorkerThreads.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/TexelSpans.h"
 #include "engine/render/Texture.h"
 
@@ -38,39 +39,19 @@ struct Band {
   // Scratch for one row of a shape, as wide as the target.
   int* columns;
   Tap* taps;
+  // Per pixel (width a row), the last shape of the band that writes it opaque: what any shape
+  // before it would leave there is overwritten. Shapes count from 1 in band order, 0 is none.
+  int* owner;
+  int ownerPitch;
+  int shape;  // the shape being drawn
 };
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+using pixel::Blend;
+using pixel::kWhite;
+using pixel::Mix;
+using pixel::Modulate;
 // Pictures up to this size on each side have their rows measured (see TexelSpans).
 constexpr int kMeasuredSize = 512;
-
-// a * b / 255, rounded.
-inline uint32_t Mul8(uint32_t a, uint32_t b) {
-  uint32_t t = a * b + 128;
-  return (t + (t >> 8)) >> 8;
-}
-
-inline uint32_t Modulate(uint32_t texel, uint32_t tint) {
-  if (tint == kWhite) return texel;
-  return Mul8(texel & 0xFF, tint & 0xFF) | Mul8(texel >> 8 & 0xFF, tint >> 8 & 0xFF) << 8 |
-         Mul8(texel >> 16 & 0xFF, tint >> 16 & 0xFF) << 16 | Mul8(texel >> 24, tint >> 24) << 24;
-}
-
-// Weighted mix of two pixels, weight of b in 0..256.
-inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t wb) {
-  const uint32_t wa = 256 - wb;
-  const uint32_t rb = (((a & 0xFF00FFu) * wa + (b & 0xFF00FFu) * wb) >> 8) & 0xFF00FFu;
-  const uint32_t ag = ((a >> 8 & 0xFF00FFu) * wa + (b >> 8 & 0xFF00FFu) * wb) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-// Straight-alpha "over": colour = src * a + dst * (1 - a), alpha = a + dstAlpha * (1 - a)
-// (mixing towards the source with its alpha raised to one gives exactly that alpha).
-inline void Blend(uint32_t& dst, uint32_t src) {
-  const uint32_t a = src >> 24;
-  if (a == 255) dst = src;
-  else if (a != 0) dst = Mix(dst, src | 0xFF000000u, a + (a >> 7));
-}
 
 inline Tap TapAt(float t, int size) {
   const float c = t - 0.5f;
@@ -128,31 +109,144 @@ bool AsRect(const P& a, const P& b, const P& c, const P& d, bool textured, RectS
   return true;
 }
 
-void DrawRect(const Band& band, const Picture* pic, const RectShape& r) {
-  const int ix0 = std::max(FirstCovered(r.left), band.x0), ix1 = std::min(FirstCovered(r.right), band.x1);
-  const int iy0 = std::max(FirstCovered(r.top), band.y0), iy1 = std::min(FirstCovered(r.bottom), band.y1);
-  if (ix0 >= ix1 || iy0 >= iy1) return;
-  const int n = ix1 - ix0;
+// The pixels of a rectangle of a band, and for a picture drawn with nearest texels which texel
+// column and row each takes.
+struct RectPixels {
+  int ix0, ix1, iy0, iy1, n;
+  const int* col = nullptr;
+  bool rising = true;
+  bool measured = false;
+  // Pixel i reads u * w = c near i = (c / w - u0) / du - origin.
+  float origin = 0, perColumn = 0, u0 = 0, perU = 0;
+
+  RectPixels(const Band& band, const RectShape& r) {
+    ix0 = std::max(FirstCovered(r.left), band.x0), ix1 = std::min(FirstCovered(r.right), band.x1);
+    iy0 = std::max(FirstCovered(r.top), band.y0), iy1 = std::min(FirstCovered(r.bottom), band.y1);
+    n = ix1 - ix0;
+  }
+  bool empty() const { return ix0 >= ix1 || iy0 >= iy1; }
+  static bool Scaled(const Picture& pic, const RectShape& r) {
+    return std::fabs(std::fabs(r.du) * static_cast<float>(pic.w) - 1) > 0.01f ||
+           std::fabs(std::fabs(r.dv) * static_cast<float>(pic.h) - 1) > 0.01f;
+  }
+  void Columns(const Band& band, const Picture& pic, const RectShape& r) {
+    const float w = static_cast<float>(pic.w);
+    for (int i = 0; i < n; ++i) {
+      const float u = r.u0 + (static_cast<float>(ix0 + i) + 0.5f - r.left) * r.du;
+      band.columns[i] = std::clamp(static_cast<int>(u * w), 0, pic.w - 1);
+    }
+    col = band.columns;
+    rising = col[0] <= col[n - 1];
+    measured = pic.spans != nullptr;
+    origin = static_cast<float>(ix0) + 0.5f - r.left;
+    perColumn = 1 / w;
+    u0 = r.u0;
+    perU = col[0] != col[n - 1] ? 1 / r.du : 0;  // all one column: no guess needed
+  }
+  // The pixels before the first reading column c or beyond (rising columns), or the pixels
+  // reading c or beyond (falling ones, which come first): a guess from the uv of the row put
+  // right against the columns themselves, so exactly as they were rounded.
+  int Boundary(int c) const {
+    const float at = (static_cast<float>(c) * perColumn - u0) * perU - origin;
+    int g = at > 0 ? (at < static_cast<float>(n) ? static_cast<int>(at) : n) : 0;
+    if (rising) {
+      while (g < n && col[g] < c) ++g;
+      while (g > 0 && col[g - 1] >= c) --g;
+    } else {
+      while (g < n && col[g] >= c) ++g;
+      while (g > 0 && col[g - 1] < c) --g;
+    }
+    return g;
+  }
+  static int TexelRow(const Picture& pic, const RectShape& r, int y) {
+    const float v = r.v0 + (static_cast<float>(y) + 0.5f - r.top) * r.dv;
+    return std::clamp(static_cast<int>(v * static_cast<float>(pic.h)), 0, pic.h - 1);
+  }
+  static TexelSpans::Row Span(const Picture& pic, int texelRow) {
+    return pic.spans ? pic.spans->row(texelRow) : TexelSpans::Row{0, pic.w, 0, 0};
+  }
+  // Columns only rise (or only fall) along the row, so the pixels reading texels first..end
+  // of it are one range.
+  std::pair<int, int> PixelsOf(int first, int end) const {
+    if (first >= end) return {n, n};
+    if (!measured) return {0, n};  // the whole row of an unmeasured picture
+    return rising ? std::pair{Boundary(first), Boundary(end)} : std::pair{Boundary(end), Boundary(first)};
+  }
+};
+
+// Whether a rectangle writes the pixels it covers opaque, and through which path.
+bool OpaqueFill(const Picture* pic, const RectShape& r) { return !pic && r.tint >> 24 == 255; }
+bool NearestTexels(const Picture& pic, const RectShape& r) { return !pic.smooth || !RectPixels::Scaled(pic, r); }
+
+// The first pass over a band: each pixel learns the last shape that writes it opaque.
+void MarkOpaque(const Band& band, const Picture* pic, const RectShape& r) {
+  if (r.tint >> 24 != 255 || (pic && (!pic->spans || !NearestTexels(*pic, r)))) return;
+  RectPixels px(band, r);
+  if (px.empty()) return;
   if (!pic) {
-    for (int y = iy0; y < iy1; ++y) {
+    for (int y = px.iy0; y < px.iy1; ++y) std::fill_n(band.owner + y * band.ownerPitch + px.ix0, px.n, band.shape);
+    return;
+  }
+  px.Columns(band, *pic, r);
+  for (int y = px.iy0; y < px.iy1; ++y) {
+    const TexelSpans::Row span = RectPixels::Span(*pic, RectPixels::TexelRow(*pic, r, y));
+    const auto [first, end] = px.PixelsOf(span.opaqueFirst, span.opaqueEnd);
+    if (first < end) std::fill(band.owner + y * band.ownerPitch + px.ix0 + first,
+                               band.owner + y * band.ownerPitch + px.ix0 + end, band.shape);
+  }
+}
+
+// Pixels first..end of a row blended from texels src[col[i]], tinted, where no later shape
+// writes the pixel opaque. An opaque texel replaces the pixel in the blend itself, and only the
+// last shape to replace a pixel gets to.
+template <bool kTinted>
+void DrawSpan(uint32_t* row, const int* own, const uint32_t* src, const int* col, int first, int end, int shape,
+              uint32_t tint, const pixel::Channels32& tint8) {
+  int i = first;
+  for (; i + 8 <= end; i += 8) {
+    const pixel::Mask8 draw = pixel::Load8(own + i) <= shape;
+    if (!pixel::Any(draw)) continue;
+    pixel::Pixels8 texels{src[col[i]],     src[col[i + 1]], src[col[i + 2]], src[col[i + 3]],
+                          src[col[i + 4]], src[col[i + 5]], src[col[i + 6]], src[col[i + 7]]};
+    if (kTinted) texels = pixel::Modulate8(texels, tint8);
+    const pixel::Pixels8 dst = pixel::Load8(row + i);
+    pixel::Store8(row + i, pixel::Select(draw, pixel::Blend8(dst, texels), dst));
+  }
+  for (; i < end; ++i)
+    if (own[i] <= shape) Blend(row[i], kTinted ? Modulate(src[col[i]], tint) : src[col[i]]);
+}
+
+void DrawRect(const Band& band, const Picture* pic, const RectShape& r) {
+  RectPixels px(band, r);
+  if (px.empty()) return;
+  const int n = px.n, ix0 = px.ix0;
+  if (!pic) {
+    for (int y = px.iy0; y < px.iy1; ++y) {
       uint32_t* row = band.px + y * band.pitch + ix0;
-      if (r.tint >> 24 == 255) std::fill_n(row, n, r.tint);
-      else for (int i = 0; i < n; ++i) Blend(row[i], r.tint);
+      const int* own = band.owner + y * band.ownerPitch + ix0;
+      if (OpaqueFill(pic, r)) {
+        for (int i = 0; i < n; ++i)
+          if (own[i] == band.shape) row[i] = r.tint;
+      } else {
+        for (int i = 0; i < n; ++i)
+          if (own[i] <= band.shape) Blend(row[i], r.tint);
+      }
     }
     return;
   }
   const float w = static_cast<float>(pic->w), h = static_cast<float>(pic->h);
-  const bool scaled = std::fabs(std::fabs(r.du) * w - 1) > 0.01f || std::fabs(std::fabs(r.dv) * h - 1) > 0.01f;
-  if (pic->smooth && scaled) {
+  if (!NearestTexels(*pic, r)) {
     Tap* taps = band.taps;
     for (int i = 0; i < n; ++i)
       taps[i] = TapAt((r.u0 + (static_cast<float>(ix0 + i) + 0.5f - r.left) * r.du) * w, pic->w);
-    for (int y = iy0; y < iy1; ++y) {
+    for (int y = px.iy0; y < px.iy1; ++y) {
       const Tap ty = TapAt((r.v0 + (static_cast<float>(y) + 0.5f - r.top) * r.dv) * h, pic->h);
       const uint32_t* top = pic->px + ty.i0 * pic->pitch;
       const uint32_t* bottom = pic->px + ty.i1 * pic->pitch;
       uint32_t* row = band.px + y * band.pitch + ix0;
+      const int* own = band.owner + y * band.ownerPitch + ix0;
       for (int i = 0; i < n; ++i) {
+        if (own[i] > band.shape) continue;
         const Tap& tx = taps[i];
         const uint32_t texel = Mix(Mix(top[tx.i0], top[tx.i1], tx.w1), Mix(bottom[tx.i0], bottom[tx.i1], tx.w1), ty.w1);
         Blend(row[i], Modulate(texel, r.tint));
@@ -160,43 +254,19 @@ void DrawRect(const Band& band, const Picture* pic, const RectShape& r) {
     }
     return;
   }
-  int* col = band.columns;
-  for (int i = 0; i < n; ++i) {
-    const float u = r.u0 + (static_cast<float>(ix0 + i) + 0.5f - r.left) * r.du;
-    col[i] = std::clamp(static_cast<int>(u * w), 0, pic->w - 1);
-  }
-  // Columns only rise (or only fall) along the row, so the pixels reading texels first..end
-  // of it are one range.
-  const bool rising = col[0] <= col[n - 1];
-  const auto pixelsOf = [&](int first, int end) -> std::pair<int, int> {
-    if (first >= end) return {n, n};
-    if (rising)
-      return {static_cast<int>(std::lower_bound(col, col + n, first) - col),
-              static_cast<int>(std::lower_bound(col, col + n, end) - col)};
-    return {static_cast<int>(std::partition_point(col, col + n, [&](int c) { return c >= end; }) - col),
-            static_cast<int>(std::partition_point(col, col + n, [&](int c) { return c >= first; }) - col)};
-  };
-  const bool opaqueTint = r.tint >> 24 == 255;
-  for (int y = iy0; y < iy1; ++y) {
-    const float v = r.v0 + (static_cast<float>(y) + 0.5f - r.top) * r.dv;
-    const int texelRow = std::clamp(static_cast<int>(v * h), 0, pic->h - 1);
-    const TexelSpans::Row span = pic->spans ? pic->spans->row(texelRow) : TexelSpans::Row{0, pic->w, 0, 0};
-    const auto [first, end] = pixelsOf(span.first, span.end);
+  px.Columns(band, *pic, r);
+  const int* col = px.col;
+  const pixel::Channels32 tint8 = pixel::Widen(pixel::Pixels8{} + r.tint);
+  for (int y = px.iy0; y < px.iy1; ++y) {
+    const int texelRow = RectPixels::TexelRow(*pic, r, y);
+    const TexelSpans::Row span = RectPixels::Span(*pic, texelRow);
+    const auto [first, end] = px.PixelsOf(span.first, span.end);
     if (first >= end) continue;
-    auto [opaqueFirst, opaqueEnd] = opaqueTint ? pixelsOf(span.opaqueFirst, span.opaqueEnd) : std::pair{end, end};
-    if (opaqueFirst >= opaqueEnd) opaqueFirst = opaqueEnd = end;
     const uint32_t* src = pic->px + texelRow * pic->pitch;
     uint32_t* row = band.px + y * band.pitch + ix0;
-    // Clear texels leave the pixel as it is; opaque ones under an opaque tint replace it.
-    if (r.tint == kWhite) {
-      for (int i = first; i < opaqueFirst; ++i) Blend(row[i], src[col[i]]);
-      for (int i = opaqueFirst; i < opaqueEnd; ++i) row[i] = src[col[i]];
-      for (int i = opaqueEnd; i < end; ++i) Blend(row[i], src[col[i]]);
-    } else {
-      for (int i = first; i < opaqueFirst; ++i) Blend(row[i], Modulate(src[col[i]], r.tint));
-      for (int i = opaqueFirst; i < opaqueEnd; ++i) row[i] = Modulate(src[col[i]], r.tint);
-      for (int i = opaqueEnd; i < end; ++i) Blend(row[i], Modulate(src[col[i]], r.tint));
-    }
+    const int* own = band.owner + y * band.ownerPitch + ix0;
+    if (r.tint == kWhite) DrawSpan<false>(row, own, src, col, first, end, band.shape, r.tint, tint8);
+    else DrawSpan<true>(row, own, src, col, first, end, band.shape, r.tint, tint8);
   }
 }
 
@@ -230,7 +300,9 @@ void Triangle(const Band& band, const Picture* pic, const P& p0, P p1, P p2) {
   for (int y = iy0; y < iy1; ++y) {
     const float cy = static_cast<float>(y) + 0.5f;
     uint32_t* row = band.px + y * band.pitch;
+    const int* own = band.owner + y * band.ownerPitch;
     for (int x = ix0; x < ix1; ++x) {
+      if (own[x] > band.shape) continue;
       const float cx = static_cast<float>(x) + 0.5f;
       const float w0 = e0.At(cx, cy), w1 = e1.At(cx, cy), w2 = e2.At(cx, cy);
       if (w0 < 0 || w1 < 0 || w2 < 0) continue;
@@ -286,26 +358,43 @@ struct Frame {
   // Each band's row scratch (see Band), width entries a band: bands write only their own.
   mutable std::vector<int> columns;
   mutable std::vector<Tap> taps;
+  mutable std::vector<int> owner;  // see Band, width entries a row
 };
+
+// The band of a shape of the frame: the band's rows within the batch's clip; false when none.
+bool BandFor(const Frame& f, const Prim& prim, int bandIndex, int shape, Band& band) {
+  const int bandTop = bandIndex * f.rowsPerBand, bandBottom = std::min(f.height, bandTop + f.rowsPerBand);
+  band = {f.pixels, f.pitch, 0, bandTop, f.width, bandBottom, f.columns.data() + bandIndex * f.width,
+          f.taps.data() + bandIndex * f.width, f.owner.data(), f.width, shape};
+  const DrawList::Batch& batch = f.list->batches()[prim.batch];
+  if (batch.clipped) {  // rounded as the window painter rounds its clip rectangle
+    const float h = static_cast<float>(f.height);
+    band.x0 = std::max(band.x0, static_cast<int>(std::lround(batch.clip.x)));
+    band.x1 = std::min(band.x1, static_cast<int>(std::lround(batch.clip.xMax())));
+    band.y0 = std::max(band.y0, static_cast<int>(std::lround(h - batch.clip.yMax())));
+    band.y1 = std::min(band.y1, static_cast<int>(std::lround(h - batch.clip.y)));
+  }
+  return band.x0 < band.x1 && band.y0 < band.y1;
+}
 
 void DrawBand(const Frame& f, int bandIndex) {
   const int bandTop = bandIndex * f.rowsPerBand, bandBottom = std::min(f.height, bandTop + f.rowsPerBand);
-  const float h = static_cast<float>(f.height);
   const auto& indices = f.list->indices();
-  for (int y = bandTop; y < bandBottom; ++y) std::fill_n(f.pixels + y * f.pitch, f.width, f.clearColor);
-  for (int k : f.bandPrims[bandIndex]) {
-    const Prim& prim = f.prims[k];
-    const DrawList::Batch& batch = f.list->batches()[prim.batch];
-    Band band{f.pixels, f.pitch, 0, bandTop, f.width, bandBottom, f.columns.data() + bandIndex * f.width,
-              f.taps.data() + bandIndex * f.width};
-    if (batch.clipped) {  // rounded as the window painter rounds its clip rectangle
-      band.x0 = std::max(band.x0, static_cast<int>(std::lround(batch.clip.x)));
-      band.x1 = std::min(band.x1, static_cast<int>(std::lround(batch.clip.xMax())));
-      band.y0 = std::max(band.y0, static_cast<int>(std::lround(h - batch.clip.yMax())));
-      band.y1 = std::min(band.y1, static_cast<int>(std::lround(h - batch.clip.y)));
-      if (band.x0 >= band.x1 || band.y0 >= band.y1) continue;
-    }
-    const Picture* pic = batch.texture ? &f.pictures[prim.batch] : nullptr;
+  const std::vector<int>& shapes = f.bandPrims[bandIndex];
+  for (int y = bandTop; y < bandBottom; ++y) {
+    std::fill_n(f.pixels + y * f.pitch, f.width, f.clearColor);
+    std::fill_n(f.owner.data() + y * f.width, f.width, 0);
+  }
+  Band band;
+  for (size_t k = 0; k < shapes.size(); ++k) {
+    const Prim& prim = f.prims[shapes[k]];
+    if (prim.rect >= 0 && BandFor(f, prim, bandIndex, static_cast<int>(k) + 1, band))
+      MarkOpaque(band, f.list->batches()[prim.batch].texture ? &f.pictures[prim.batch] : nullptr, f.rects[prim.rect]);
+  }
+  for (size_t k = 0; k < shapes.size(); ++k) {
+    const Prim& prim = f.prims[shapes[k]];
+    if (!BandFor(f, prim, bandIndex, static_cast<int>(k) + 1, band)) continue;
+    const Picture* pic = f.list->batches()[prim.batch].texture ? &f.pictures[prim.batch] : nullptr;
     if (prim.rect >= 0) {
       DrawRect(band, pic, f.rects[prim.rect]);
     } else {
@@ -360,13 +449,16 @@ void SoftwareRasterizer::Draw(const DrawList& list, uint32_t clearColor, uint32_
     }
   }
 
-  // Each band keeps the primitives that reach it, in drawing order.
-  const int bandCount = std::clamp(height / 16, 1, WorkerThreads::Get().threadCount() * 3);
+  // Each band keeps the primitives that reach it, in drawing order. Three bands a thread share
+  // the work out evenly; bands of at most 32 rows keep their pixels in a core's cache.
+  const int bandCount =
+      std::clamp(std::max(height / 32, WorkerThreads::Get().threadCount() * 3), 1, std::max(1, height / 16));
   f.rowsPerBand = (height + bandCount - 1) / bandCount;
   f.bandPrims.resize(static_cast<size_t>(bandCount));
   for (auto& b : f.bandPrims) b.clear();
   f.columns.resize(static_cast<size_t>(bandCount) * width);
   f.taps.resize(static_cast<size_t>(bandCount) * width);
+  f.owner.resize(static_cast<size_t>(height) * width);
   for (size_t k = 0; k < f.prims.size(); ++k) {
     const int first = std::clamp(static_cast<int>(f.prims[k].top - 1) / f.rowsPerBand, 0, bandCount - 1);
     const int last = std::clamp(static_cast<int>(f.prims[k].bottom + 1) / f.rowsPerBand, 0, bandCount - 1);

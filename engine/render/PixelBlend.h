@@ -1,0 +1,106 @@
+#pragma once
+// The software rasterizer's pixel arithmetic on bytes R, G, B, A: a tint multiplied in and
+// straight-alpha "over", one pixel at a time and eight at once. The eight-wide forms take every
+// channel through the same integer steps (16-bit lanes hold each product and sum exactly), so
+// they give the one-at-a-time results bit for bit.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace wl::pixel {
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+// a * b / 255, rounded.
+inline uint32_t Mul8(uint32_t a, uint32_t b) {
+  const uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+inline uint32_t Modulate(uint32_t texel, uint32_t tint) {
+  if (tint == kWhite) return texel;
+  return Mul8(texel & 0xFF, tint & 0xFF) | Mul8(texel >> 8 & 0xFF, tint >> 8 & 0xFF) << 8 |
+         Mul8(texel >> 16 & 0xFF, tint >> 16 & 0xFF) << 16 | Mul8(texel >> 24, tint >> 24) << 24;
+}
+
+// Weighted mix of two pixels, weight of b in 0..256.
+inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t wb) {
+  const uint32_t wa = 256 - wb;
+  const uint32_t rb = (((a & 0xFF00FFu) * wa + (b & 0xFF00FFu) * wb) >> 8) & 0xFF00FFu;
+  const uint32_t ag = ((a >> 8 & 0xFF00FFu) * wa + (b >> 8 & 0xFF00FFu) * wb) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// Straight-alpha "over": colour = src * a + dst * (1 - a), alpha = a + dstAlpha * (1 - a)
+// (mixing towards the source with its alpha raised to one gives exactly that alpha).
+inline void Blend(uint32_t& dst, uint32_t src) {
+  const uint32_t a = src >> 24;
+  if (a == 255) dst = src;
+  else if (a != 0) dst = Mix(dst, src | 0xFF000000u, a + (a >> 7));
+}
+
+// Wide vectors pass between inline functions of the file using them, never across a call that
+// another build of the code could make: the compiler's note on their calling convention does not
+// apply there (nor in the files including this one).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+using Pixels8 = uint32_t __attribute__((vector_size(32)));
+using Mask8 = int32_t __attribute__((vector_size(32)));  // 0 or -1 a pixel
+using Bytes32 = uint8_t __attribute__((vector_size(32)));
+using Channels32 = uint16_t __attribute__((vector_size(64)));
+
+inline Pixels8 Load8(const uint32_t* p) {
+  Pixels8 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline Mask8 Load8(const int* p) {
+  Mask8 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void Store8(uint32_t* p, Pixels8 v) { std::memcpy(p, &v, sizeof v); }
+inline bool Any(Mask8 m) {
+#if defined(__SSE2__)
+  using Half = int32_t __attribute__((vector_size(16)));
+  const Half either = __builtin_shufflevector(m, m, 0, 1, 2, 3) | __builtin_shufflevector(m, m, 4, 5, 6, 7);
+  return _mm_movemask_epi8(std::bit_cast<__m128i>(either)) != 0;
+#else
+  uint64_t w[4];
+  std::memcpy(w, &m, sizeof w);
+  return (w[0] | w[1] | w[2] | w[3]) != 0;
+#endif
+}
+inline Pixels8 Select(Mask8 m, Pixels8 yes, Pixels8 no) {
+  const Pixels8 bits = std::bit_cast<Pixels8>(m);
+  return (yes & bits) | (no & ~bits);
+}
+
+inline Channels32 Widen(Pixels8 p) { return __builtin_convertvector(std::bit_cast<Bytes32>(p), Channels32); }
+inline Pixels8 Narrow(Channels32 c) { return std::bit_cast<Pixels8>(__builtin_convertvector(c, Bytes32)); }
+// Each pixel's value (0..256) in all four of its channels.
+inline Channels32 PerChannel(Pixels8 v) {
+  using Pairs = uint32_t __attribute__((vector_size(64)));
+  const Pixels8 both = v * 0x10001u;  // the value in both halves of the pixel's word
+  const Pairs pairs = __builtin_shufflevector(both, both, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
+  return std::bit_cast<Channels32>(pairs);
+}
+
+// Modulate of eight texels by one tint, given as Widen of the tint in every pixel.
+inline Pixels8 Modulate8(Pixels8 texels, Channels32 tint) {
+  const Channels32 t = Widen(texels) * tint + 128;
+  return Narrow((t + (t >> 8)) >> 8);
+}
+
+// Blend of eight sources over eight pixels. Weight 0 (clear) gives the pixel back and weight
+// 256 (opaque) the source, just as Blend's shortcuts do.
+inline Pixels8 Blend8(Pixels8 dst, Pixels8 src) {
+  const Pixels8 a = src >> 24;
+  const Channels32 w = PerChannel(a + (a >> 7));
+  return Narrow((Widen(dst) * (256 - w) + Widen(src | 0xFF000000u) * w) >> 8);
+}
+
+}  // namespace wl::pixel
