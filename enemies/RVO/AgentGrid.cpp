@@ -55,12 +55,12 @@ void AgentGrid::build(std::span<const AgentEntry> agents, float cell) {
   starts_.reserve(static_cast<std::size_t>(maxCells) + 2);
   starts_.assign(cells + 1, 0);
   cellOf_.resize(agents.size());
-  for (int slot = 0; slot < count; ++slot) {
-    const Vector2 p = agents[slot].position;
+  for (int k = 0; k < count; ++k) {
+    const Vector2 p = agents[k].position;
     const int column = std::min(columns_ - 1, static_cast<int>((p.x - origin_.x) * inverseCell_));
     const int row = std::min(rows_ - 1, static_cast<int>((p.y - origin_.y) * inverseCell_));
-    cellOf_[slot] = row * columns_ + column;
-    ++starts_[cellOf_[slot] + 1];
+    cellOf_[k] = row * columns_ + column;
+    ++starts_[cellOf_[k] + 1];
   }
   for (std::size_t c = 1; c <= cells; ++c) starts_[c] += starts_[c - 1];
   // Three more at the end, so the last run's block of four reads inside the buffers.
@@ -68,14 +68,18 @@ void AgentGrid::build(std::span<const AgentEntry> agents, float cell) {
   ys_.resize(agents.size() + 3);
   slots_.resize(agents.size() + 3);
   // Placed through the cell starts, which end up where the next cell starts; shifted back below.
-  for (int slot = 0; slot < count; ++slot) {
-    const int at = starts_[cellOf_[slot]]++;
-    xs_[at] = agents[slot].position.x;
-    ys_[at] = agents[slot].position.y;
-    slots_[at] = slot;
+  for (int k = 0; k < count; ++k) {
+    const int at = starts_[cellOf_[k]]++;
+    xs_[at] = agents[k].position.x;
+    ys_[at] = agents[k].position.y;
+    slots_[at] = agents[k].agent;
   }
   for (std::size_t c = cells; c > 0; --c) starts_[c] = starts_[c - 1];
   starts_[0] = 0;
+}
+
+void AgentGrid::relabel(std::span<const int> labelTo, int begin, int end) {
+  for (int i = begin; i < end; ++i) slots_[i] = labelTo[slots_[i]];
 }
 
 WULIN_RVO_LANES bool AgentGrid::gather(Vector2 position, float rangeSq, int self, NeighborGather& found) const {

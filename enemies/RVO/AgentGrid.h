@@ -12,12 +12,17 @@ namespace RVO {
 
 class AgentGrid {
  public:
-  // Lays the agents out in cells of side `cell` (wider when the crowd would need too many);
-  // leaves the grid empty for a cell that is not a positive number or agents off the map.
+  // Lays the agents out in cells of side `cell` (wider when the crowd would need too many),
+  // each labelled with its entry's `agent`; leaves the grid empty for a cell that is not a
+  // positive number or agents off the map. The order within a cell is the entries' order.
   void build(std::span<const AgentEntry> agents, float cell);
+  // Replaces labels [begin, end) of the layout, counted over all agents, with labelTo[label]:
+  // gathers answer with the new labels.
+  void relabel(std::span<const int> labelTo, int begin, int end);
+  int size() const { return columns_ == 0 ? 0 : static_cast<int>(slots_.size()) - 3; }
   void clear();
 
-  // Adds to `found` every agent other than slot `self` closer than sqrt(rangeSq) to `position`,
+  // Adds to `found` every agent other than label `self` closer than sqrt(rangeSq) to `position`,
   // in the grid's order. False (and `found` unspecified) when the grid is empty, the range spans
   // too many rows, or `found` runs out of room.
   bool gather(Vector2 position, float rangeSq, int self, NeighborGather& found) const;
@@ -25,7 +30,7 @@ class AgentGrid {
  private:
   static constexpr int kMaxRows = 12;
 
-  // The agents in cell order (by row, then column), each cell's in slot order.
+  // The agents in cell order (by row, then column), each cell's in the order they were given.
   std::vector<float> xs_;
   std::vector<float> ys_;
   std::vector<int> slots_;

@@ -15,6 +15,8 @@ namespace {
 constexpr int kThreadedBuildMin = 4096;
 // Deferred subtrees per thread: enough that uneven halves still share out well.
 constexpr int kSubtreesPerThread = 4;
+// Grid agents relabelled per task of the last run.
+constexpr int kLabelsPerTask = 2048;
 }  // namespace
 
 void AgentKdTree::build(std::span<const Agent> agents, float gridCell, PartitionThreads* threads) {
@@ -43,6 +45,7 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell, Partition
     }
     takeStates(0, count, agents);
     grid_.build(entries_, gridCell);
+    grid_.relabel(agentSlot_, 0, grid_.size());
     return;
   }
   // The top splits a level at a time, the nodes of a level side by side; below it each subtree
@@ -70,29 +73,45 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell, Partition
   subtreeSizes_.resize(deferred_.size());
   subtreePlaces_.resize(deferred_.size());
   if (subtreeNodes_.size() < 2 * agents.size()) subtreeNodes_.resize(2 * agents.size());
-  const std::function<void(int)> buildSubtree = [this](int k) {
-    const Node& root = top_[deferred_[k]];
-    NodeRegion nodes{subtreeNodes_.data() + 2 * root.begin};
-    buildNode(nodes, root.begin, root.end, -1, 0);
-    subtreeSizes_[k] = nodes.count;
-  };
-  threads->run(subtrees, buildSubtree);
-  place(0, -1, agents);
-  // The grid reads only the entries, which are in their final order now, so it is built beside
-  // the subtrees' moves: first, as it takes longest.
+  // The grid's order within a cell changes no search's outcome (it only answers when no two
+  // agents are equally near), so it is laid out from the agents in list order beside the
+  // subtrees, first as it takes longest, and its agents are labelled with their slots at the end.
+  // Each subtree's entries are final once it is built, so their slots are taken there.
+  gridInput_.resize(agents.size());
+  for (int i = 0; i < count; ++i) gridInput_[i] = {agents[i].position_, i};
   // Captures kept to two pointers, which std::function holds without allocating.
   const struct {
     std::span<const Agent> agents;
     float gridCell;
   } input{agents, gridCell};
-  const std::function<void(int)> finish = [this, &input](int k) {
+  const std::function<void(int)> buildSubtree = [this, &input](int k) {
     if (k == 0) {
-      grid_.build(entries_, input.gridCell);
+      grid_.build(gridInput_, input.gridCell);
+      return;
+    }
+    const Node& root = top_[deferred_[k - 1]];
+    NodeRegion nodes{subtreeNodes_.data() + 2 * root.begin};
+    buildNode(nodes, root.begin, root.end, -1, 0);
+    subtreeSizes_[k - 1] = nodes.count;
+    takeStates(root.begin, root.end, input.agents);
+  };
+  threads->run(subtrees + 1, buildSubtree);
+  place(0, -1, agents);
+  const struct {
+    int subtrees;
+    long long labels;  // of the grid
+    int labelTasks;
+  } parts{subtrees, grid_.size(), std::max(1, grid_.size() / kLabelsPerTask)};
+  const std::function<void(int)> finish = [this, &parts](int k) {
+    if (k < parts.subtrees) {
+      moveSubtree(k);
     } else {
-      moveSubtree(k - 1, input.agents);
+      const int part = k - parts.subtrees;
+      grid_.relabel(agentSlot_, static_cast<int>(parts.labels * part / parts.labelTasks),
+                    static_cast<int>(parts.labels * (part + 1) / parts.labelTasks));
     }
   };
-  threads->run(subtrees + 1, finish);
+  threads->run(subtrees + parts.labelTasks, finish);
 }
 
 void AgentKdTree::noteLeaf(int index, const Node& leaf) {
@@ -131,7 +150,7 @@ int AgentKdTree::place(int top, int parent, std::span<const Agent> agents) {
   return index;
 }
 
-void AgentKdTree::moveSubtree(int k, std::span<const Agent> agents) {
+void AgentKdTree::moveSubtree(int k) {
   const Node& root = top_[deferred_[k]];
   const Node* const subtree = subtreeNodes_.data() + 2 * root.begin;
   const auto [at, parent] = subtreePlaces_[k];
@@ -145,7 +164,6 @@ void AgentKdTree::moveSubtree(int k, std::span<const Agent> agents) {
     }
     nodes_[at + i] = node;
   }
-  takeStates(root.begin, root.end, agents);
 }
 
 void AgentKdTree::clear() {

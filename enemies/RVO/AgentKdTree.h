@@ -77,8 +77,8 @@ class AgentKdTree {
   // Lays the top nodes from `top` out in nodes_ in preorder, leaving each deferred node's subtree
   // its room; the top's leaves are finished on the way.
   int place(int top, int parent, std::span<const Agent> agents);
-  // Moves deferred subtree k into the room place() left it and finishes its leaves and slots.
-  void moveSubtree(int k, std::span<const Agent> agents);
+  // Moves deferred subtree k into the room place() left it and finishes its leaves.
+  void moveSubtree(int k);
   void noteLeaf(int index, const Node& leaf);  // the leaf's agents -> index
   // The slots' agent states and each agent's slot, for slots [begin, end).
   void takeStates(int begin, int end, std::span<const Agent> agents);
@@ -114,6 +114,7 @@ class AgentKdTree {
   std::vector<Node> subtreeNodes_;       // the subtree over [b, e) starts at 2 b
   std::vector<AgentState> states_;
   AgentGrid grid_;
+  std::vector<AgentEntry> gridInput_;  // a threaded build's agents in list order, for the grid
   float drift_ = 0.0f;
 };
 

@@ -91,6 +91,7 @@ void RVO动态避障器管理器Mgr::Clear() {
   tasks_.clear();
   outcomes_.clear();
   pausedAndUnchanged_ = false;
+  deletionsPending_ = false;
   mostNeeded_ = {};
   buffersShort_ = false;
   numWorkers_ = platformWorkerCount();
@@ -161,12 +162,15 @@ void RVO动态避障器管理器Mgr::setAgentDefaults(float neighborDist, int ma
 
 void RVO动态避障器管理器Mgr::deleteAgent(int agentNo) {
   agent(agentNo).needDelete_ = true;
+  deletionsPending_ = true;
   pausedAndUnchanged_ = false;
 }
 
 // Same outcome as removing the marked agents one by one from the back: the survivors keep their
 // order, so only the indices from the first removed agent on change.
 void RVO动态避障器管理器Mgr::removeDeletedAgents() {
+  if (!deletionsPending_) return;
+  deletionsPending_ = false;
   const auto firstDeleted = std::find_if(agents_.begin(), agents_.end(), [](const Agent& a) { return a.needDelete_; });
   if (firstDeleted == agents_.end()) return;
   const auto first = static_cast<std::size_t>(firstDeleted - agents_.begin());

@@ -132,6 +132,7 @@ class RVO动态避障器管理器Mgr {
   Agent& agent(int agentNo) { return agents_[indexOf(agentNo)]; }
   int appendAgent(Agent agent);
   void removeDeletedAgents();
+  bool deletionsPending_ = false;  // some agent was marked since the last removal: saves a walk of the list
   void layOutWorkers();
   // What a step needs to know of the whole crowd before it starts.
   struct CrowdSurvey {

@@ -154,8 +154,9 @@ TEST(AgentKdTreeGridTest, StrayAgentsLeaveTheSearchesAlone) {
   }
 }
 
-// Big crowds build their lower subtrees on several threads; the tree must come out the same,
-// agents in the same order and every search finding the same neighbours.
+// Big crowds build their lower subtrees and their grid on several threads; the tree must come
+// out the same, agents in the same order and every search finding the same neighbours, with the
+// grid answering or not (stacked agents are all ties, which the grid leaves to the tree).
 TEST(AgentKdTreeThreadsTest, ThreadsBuildTheSameTree) {
   PartitionThreads threads(4);
   for (const Layout layout : {Layout{"Uniform", 9000, Layout::Uniform}, Layout{"Stacked", 6000, Layout::Stacked},
@@ -163,16 +164,23 @@ TEST(AgentKdTreeThreadsTest, ThreadsBuildTheSameTree) {
     const std::vector<Agent> agents = makeCrowd(layout);
     AgentKdTree serial;
     serial.build(agents);
-    AgentKdTree threaded;
-    threaded.build(agents, 0.0f, &threads);
-    ASSERT_EQ(threaded.validate(), "") << layout.name;
-    AgentNeighbor expected[10];
-    AgentNeighbor out[10];
-    for (int i = 0; i < layout.count; ++i) {
-      ASSERT_EQ(threaded.slotOf(i), serial.slotOf(i)) << layout.name;
-      const int want = serial.queryNeighbors(i, agents[i].position_, 4.0f, expected, 10);
-      ASSERT_EQ(threaded.queryNeighbors(i, agents[i].position_, 4.0f, out, 10), want);
-      for (int k = 0; k < want; ++k) ASSERT_EQ(out[k].slot, expected[k].slot) << layout.name << " agent " << i;
+    for (float gridCell : {0.0f, 0.4f}) {
+      AgentKdTree threaded;
+      threaded.build(agents, gridCell, &threads);
+      ASSERT_EQ(threaded.validate(), "") << layout.name;
+      AgentNeighbor expected[10];
+      AgentNeighbor out[10];
+      for (int i = 0; i < layout.count; ++i) {
+        ASSERT_EQ(threaded.slotOf(i), serial.slotOf(i)) << layout.name;
+        for (float rangeSq : {0.25f, 4.0f}) {
+          const int want = serial.queryNeighbors(i, agents[i].position_, rangeSq, expected, 10);
+          ASSERT_EQ(threaded.queryNeighbors(i, agents[i].position_, rangeSq, out, 10), want);
+          for (int k = 0; k < want; ++k) {
+            ASSERT_EQ(out[k].slot, expected[k].slot) << layout.name << " agent " << i << " cell " << gridCell;
+            ASSERT_EQ(out[k].distSq, expected[k].distSq);
+          }
+        }
+      }
     }
   }
 }
