@@ -72,9 +72,10 @@ BENCHMARK(BM_OverlapQueries)->Unit(benchmark::kMicrosecond);
 
 // A stage's crowd as the game builds it: each enemy a kinematic body on its layer with a few
 // children (pictures, a bar, a label) and a reach trigger on a layer of its own that meets only
-// the player's; the player a dynamic body carrying a wide attack ring on the default layer.
-// Every step the crowd closes in on the player, who walks a circle, so the ring changes cells.
-static void BM_StageCrowdStep(benchmark::State& state) {
+// the player's; the player a dynamic body carrying a wide attack ring on the default layer; and
+// `obstacles` solid boxes of the default layer among them, which meet the reach triggers. Every
+// step the crowd closes in on the player, who walks a circle, so the ring changes cells.
+static void StageCrowd(benchmark::State& state, int obstacles) {
   Engine::Get().Reset();
   constexpr int kEnemy = 8, kReach = 9;
   Physics2D::IgnoreLayerCollision(kReach, kEnemy);
@@ -107,6 +108,11 @@ static void BM_StageCrowdStep(benchmark::State& state) {
   auto* ring = GameObject::Create("ring", player)->AddComponent<CircleCollider2D>();
   ring->radius = 3;
   ring->isTrigger = true;
+  for (int i = 0; i < obstacles; ++i) {  // rocks and trees, and a few lengths of wall
+    auto* g = GameObject::Create("obstacle");
+    g->transform().SetPosition({rng.Range(-spread, spread), rng.Range(-spread, spread), 0});
+    g->AddComponent<BoxCollider2D>()->size = i % 8 == 0 ? Vec2{7, 0.4f} : Vec2{rng.Range(0.8f, 2.f), rng.Range(0.4f, 1.f)};
+  }
   Physics2D::Step(0.02f);
   float angle = 0;
   for (auto _ : state) {
@@ -126,8 +132,15 @@ static void BM_StageCrowdStep(benchmark::State& state) {
   Physics2D::IgnoreLayerCollision(kReach, kEnemy, false);
   Physics2D::IgnoreLayerCollision(kReach, kReach, false);
 }
+
+static void BM_StageCrowdStep(benchmark::State& state) { StageCrowd(state, 0); }
 // A fixed number of steps, so that every run sees the crowd close in as far.
 BENCHMARK(BM_StageCrowdStep)->Arg(5000)->Arg(10000)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// The same among a stage's obstacles: each looks for the reach triggers near it, which a
+// crowd pressing round it refiles every step.
+static void BM_StageCrowdAmongObstacles(benchmark::State& state) { StageCrowd(state, 48); }
+BENCHMARK(BM_StageCrowdAmongObstacles)->Arg(10000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // A stage restart: 10,000 pooled enemies switched off together, a step, then all back on.
 static void BM_CrowdLeavesAndReturns(benchmark::State& state) {

@@ -303,12 +303,49 @@ Pair PairOf(const Collider2D* x, const Collider2D* y) {
   return x->instanceId() < y->instanceId() ? Pair{x, y} : Pair{y, x};
 }
 
+// Every notice in the order it came: whose, about which, and whether an enter.
+struct Notice {
+  const Collider2D* self;
+  const Collider2D* other;
+  bool enter;
+  bool operator==(const Notice&) const = default;
+};
+std::vector<Notice> notices;
+
 class PairRecorder : public Component {
  public:
   Collider2D* mine = nullptr;  // held here: a destroyed object's lookups read as absent
-  void OnTriggerEnter2D(Collider2D& other) override { touching.insert(PairOf(mine, &other)); }
-  void OnTriggerExit2D(Collider2D& other) override { touching.erase(PairOf(mine, &other)); }
+  void OnTriggerEnter2D(Collider2D& other) override {
+    touching.insert(PairOf(mine, &other));
+    notices.push_back({mine, &other, true});
+  }
+  void OnTriggerExit2D(Collider2D& other) override {
+    touching.erase(PairOf(mine, &other));
+    notices.push_back({mine, &other, false});
+  }
 };
+
+// The notices a step owes when the overlapping pairs go from `before` to `after`: the pairs
+// that parted, then the new ones, each in the order of their instance ids, the lower id's
+// object told first.
+std::vector<Notice> NoticesOwed(const std::set<Pair>& before, const std::set<Pair>& after) {
+  auto byIds = [](const Pair& x, const Pair& y) {
+    return std::pair{x.first->instanceId(), x.second->instanceId()} < std::pair{y.first->instanceId(), y.second->instanceId()};
+  };
+  std::vector<Notice> out;
+  for (bool enter : {false, true}) {
+    const std::set<Pair>& from = enter ? before : after;
+    std::vector<Pair> changed;
+    for (const Pair& p : enter ? after : before)
+      if (!from.contains(p)) changed.push_back(p);
+    std::sort(changed.begin(), changed.end(), byIds);
+    for (const auto& [a, b] : changed) {
+      out.push_back({a, b, enter});
+      out.push_back({b, a, enter});
+    }
+  }
+  return out;
+}
 
 const GameObject* BodyOf(Collider2D* c) { return c->attachedRigidbody() ? &c->attachedRigidbody()->gameObject() : &c->gameObject(); }
 
@@ -555,12 +592,18 @@ TEST_F(TriggerTest, AThousandsStrongCrowdPairsExactlyAsItsShapesSay) {
     }
     return out;
   };
+  // However many threads took part, every notice comes in the one order owed.
+  std::set<Pair> before;
   for (int step = 0; step < 40; ++step) {
     for (GameObject* g : enemies) g->transform().Translate({rng.Range(-0.4f, 0.4f), rng.Range(-0.4f, 0.4f), 0});
     for (GameObject* g : seekers) g->transform().Translate({rng.Range(-1.5f, 1.5f), rng.Range(-1.5f, 1.5f), 0});
+    notices.clear();
     Step();
-    ASSERT_EQ(touching, expected()) << "step " << step;
+    const std::set<Pair> after = expected();
+    ASSERT_EQ(touching, after) << "step " << step;
+    ASSERT_TRUE(notices == NoticesOwed(before, after)) << "step " << step;
     ASSERT_EQ(Physics2D::Validate(), "") << "step " << step;
+    before = after;
   }
   EXPECT_GT(touching.size(), 1000u) << "the rings and the player meet many";
   Physics2D::IgnoreLayerCollision(kReach, kEnemy, false);
