@@ -190,6 +190,13 @@ struct Filing {
   CellRange cells;
 };
 
+// What a part of the step's measuring found: the entries to refile or refresh after, in slot
+// order, and the dynamic ones among those it measured.
+struct Measured {
+  std::vector<Filing> later;
+  std::vector<int> dynamic;
+};
+
 bool Finite(const Aabb& b) { return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y); }
 
 constexpr float kCell = 2;
@@ -357,7 +364,7 @@ struct PhysicsWorld {
   std::vector<int> nearList;
   size_t nearKept = 0;
   std::vector<Rigidbody2D*> pushed;
-  std::vector<std::vector<Filing>> later;  // per part of the step's measuring
+  std::vector<Measured> later;  // per part of the step's measuring
   uint64_t bodiesFound = 0;                // the body version every entry's body was found under
   std::vector<Component*> notifying;  // a stack: hooks may set off notices of their own
 
@@ -670,6 +677,23 @@ void Prefetch(const void* from, size_t bytes) {
   for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(from) + at);
 }
 
+// The grid cells a refiling reads and writes, asked for a few filings ahead: the buckets lie
+// scattered over a table of megabytes.
+constexpr size_t kRefileAhead = 4;
+void PrefetchFiling(PhysicsWorld& w, const Filing& f) {
+  constexpr int64_t kMostAhead = 6;  // cells; wider ones are rare
+  const Entry& e = w.entries[f.slot];
+  auto cells = [&w](Kind kind, const CellRange& r, int layer) {
+    Grid* g = w.GridOf(kind);
+    if (!g || g->buckets.empty() || r.Count() > kMostAhead) return;
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x) __builtin_prefetch(&g->At(x, y, layer));
+  };
+  if (f.layer < 0 || !Moved(e, f)) return;
+  if (e.filed == Filed::Cells) cells(e.kind, e.cells, e.layer);
+  cells(f.kind, f.cells, f.layer);
+}
+
 // Every entry's body after bodies came or went. A collider's body is the first in its object or
 // up its parents; a child's search goes on in its parent, which the entry before (an enemy's
 // body, then its reach) has often just searched: that answer is taken instead of a second walk.
@@ -704,7 +728,7 @@ void FindBodies(PhysicsWorld& w) {
 // to be refreshed after, in slot order. Each entry's collider, body and objects lie scattered
 // over the heap, and a crowd's moved every step: their lines are asked for some entries ahead
 // (the parent's once the object's own line holding it has come), so the misses overlap.
-void MeasureCircles(PhysicsWorld& w, int from, int to, std::vector<Filing>& later) {
+void MeasureCircles(PhysicsWorld& w, int from, int to, Measured& out) {
   constexpr int kAhead = 8;
   auto object = [](const GameObject* go) {
     // From the object's own fields (parent, layer) through its local placement.
@@ -725,11 +749,12 @@ void MeasureCircles(PhysicsWorld& w, int from, int to, std::vector<Filing>& late
     if (i + kAhead < to)
       if (const GameObject* parent = w.entries[i + kAhead].go->parent()) object(parent);
     if (!w.entries[i].round) {
-      later.push_back({i, Kind::Body, -1, {}});  // layer -1: refresh it whole
+      out.later.push_back({i, Kind::Body, -1, {}});  // layer -1: refresh it whole
       continue;
     }
     const Filing f = Measure(w, i);
-    if (Moved(w.entries[i], f)) later.push_back(f);
+    if (Moved(w.entries[i], f)) out.later.push_back(f);
+    if (w.entries[i].dynamic) out.dynamic.push_back(i);
   }
 }
 
@@ -744,18 +769,30 @@ void RefreshAll(PhysicsWorld& w) {
   const int parts = std::max(1, (n + kPart - 1) / kPart);
   if (static_cast<int>(w.later.size()) < parts) w.later.resize(parts);
   auto measure = [&w, n](int part) {
-    w.later[part].clear();
+    w.later[part].later.clear();
+    w.later[part].dynamic.clear();
     MeasureCircles(w, part * kPart, std::min(n, (part + 1) * kPart), w.later[part]);
   };
   if (parts < kFewestShared)
     for (int part = 0; part < parts; ++part) measure(part);
   else
     WorkerThreads::Get().Run(parts, measure);
-  for (int part = 0; part < parts; ++part)
-    for (const Filing& f : w.later[part]) {
-      if (f.layer < 0) Refresh(w, f.slot);
-      else Refile(w, f);
+  w.dynamic.clear();
+  for (int part = 0; part < parts; ++part) {
+    const std::vector<Filing>& later = w.later[part].later;
+    for (size_t at = 0; at < later.size(); ++at) {
+      if (at + 2 * kRefileAhead < later.size()) __builtin_prefetch(&w.entries[later[at + 2 * kRefileAhead].slot]);
+      if (at + kRefileAhead < later.size()) PrefetchFiling(w, later[at + kRefileAhead]);
+      const Filing& f = later[at];
+      if (f.layer < 0) {
+        Refresh(w, f.slot);
+        if (w.entries[f.slot].dynamic) w.dynamic.push_back(f.slot);
+      } else {
+        Refile(w, f);
+      }
     }
+    w.dynamic.insert(w.dynamic.end(), w.later[part].dynamic.begin(), w.later[part].dynamic.end());
+  }
 }
 
 void CloseBodyHoles(PhysicsWorld& w) {
@@ -767,9 +804,13 @@ void CloseBodyHoles(PhysicsWorld& w) {
 
 void MoveBodies(PhysicsWorld& w, float dt) {
   CloseBodyHoles(w);
-  for (Rigidbody2D* rb : w.bodies)
+  constexpr size_t kAhead = 8;  // bodies lie scattered over the heap
+  for (size_t i = 0, n = w.bodies.size(); i < n; ++i) {
+    if (i + kAhead < n) Prefetch(w.bodies[i + kAhead], sizeof(Rigidbody2D));
+    Rigidbody2D* rb = w.bodies[i];
     if (rb->isActiveAndEnabled() && rb->bodyType != BodyType::Static && rb->velocity.SqrMagnitude() > 0)
       rb->transform().Translate(Vec3(rb->velocity * dt));
+  }
 }
 
 // Calls visit(k) for every collider filed in `g` on one of `layers` whose cells meet `r`,
@@ -807,11 +848,6 @@ void ForEachNear(PhysicsWorld& w, Grid& g, const CellRange& r, uint32_t layers, 
 // the colliders joined, against the solids in the same order. Pushed bodies carry their child
 // colliders along; those are refreshed after.
 void ResolveDynamic(PhysicsWorld& w) {
-  w.dynamic.clear();
-  for (int i = 0, n = static_cast<int>(w.entries.size()); i < n; ++i) {
-    const Entry& e = w.entries[i];
-    if (e.dynamic) w.dynamic.push_back(i);
-  }
   if (w.dynamic.empty() || !w.solids.layers) return;
   auto byJoining = [&w](int x, int y) { return w.entries[x].joined < w.entries[y].joined; };
   std::sort(w.dynamic.begin(), w.dynamic.end(), byJoining);
