@@ -33,10 +33,13 @@ using namespace wl;
 
 using bench::BattleAt;
 
-// The cases of the comment above, as {view, spread}.
+// The cases of the comment above, as {atlas, view, spread}.
+void ViewsAtlasOn(benchmark::internal::Benchmark* b) {
+  for (auto [view, spread] : {std::pair{5, 1}, {8, 1}, {6, 3}}) b->Args({1, view, spread});
+}
 void Views(benchmark::internal::Benchmark* b) {
-  for (int atlas : {0, 1})
-    for (auto [view, spread] : {std::pair{5, 1}, {8, 1}, {6, 3}}) b->Args({atlas, view, spread});
+  for (auto [view, spread] : {std::pair{5, 1}, {8, 1}, {6, 3}}) b->Args({0, view, spread});
+  ViewsAtlasOn(b);
 }
 
 // The main thread's share before the renderer: culling, sorting and the draw list.
@@ -89,8 +92,9 @@ void BM_WindowFrame(benchmark::State& state, const std::string& driver, DrawPath
   state.counters["calls"] = target->drawCalls();
   state.counters["culled"] = target->culled();
 }
+// (The window's own path may be the rasterizer, which has no atlas to switch off.)
 BENCHMARK_CAPTURE(BM_WindowFrame, window, std::string(), DrawPath::Auto)
-    ->ArgNames({"atlas", "view", "spread"})->Apply(Views)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    ->ArgNames({"atlas", "view", "spread"})->Apply(ViewsAtlasOn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_WindowFrame, geometry, std::string(), DrawPath::Geometry)
     ->ArgNames({"atlas", "view", "spread"})->Apply(Views)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_WindowFrame, gles2, std::string("opengles2"), DrawPath::Geometry)
