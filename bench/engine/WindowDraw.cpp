@@ -1,7 +1,8 @@
 // The window's drawing path at 1920x1080, into a render target of SDL's renderer:
 //   window    what a window does here: the renderer a window gets (GL through Mesa on a
 //             machine without a GPU or display) and the path the window picks for it (on
-//             llvmpipe the engine's rasterizer into a streaming texture, copied over)
+//             llvmpipe the engine's rasterizer into a streaming texture, copied over; the
+//             rasterizer alone on the same frame is bench_SpriteDraw's BM_BattleFrame)
 //   geometry  the same renderer handed the painter's triangles, as on a GPU
 //   gles2, software  the painter's triangles on GLES 2 (as phones and browsers have) and on
 //             SDL's software renderer

@@ -1,6 +1,6 @@
 #pragma once
-// Replays a DrawList on an SDL renderer: the one drawing path of both the window and the
-// offscreen surface. Small pictures are packed into shared atlas pages and consecutive
+// Replays a DrawList on an SDL renderer as triangles: how the window draws on a GPU (see
+// FrameDrawer). Small pictures are packed into shared atlas pages and consecutive
 // batches that land on the same page and clip go out as one geometry call; nothing is
 // reordered, so the picture is the same as drawing batch by batch. Quads of packed pictures
 // are cut down to the part of the picture that shows, and shapes whose every pixel something
