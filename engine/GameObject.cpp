@@ -117,23 +117,35 @@ void GameObject::RefreshActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   auto& w = World::Get();
-  // Work on a snapshot: hooks may add components or children.
-  auto comps = components_;
+  // Work on a snapshot: hooks may add components or children. Plain pointers are enough, as
+  // nothing is freed before the frame's flush ends; the walk keeps them on one stack, read by
+  // index since hooks deeper down push and pop their own.
+  auto& comps = w.walkComponents_;
+  const size_t firstComp = comps.size();
+  for (auto& c : components_) comps.push_back(c.get());
+  const size_t endComp = comps.size();
   if (now) {
-    for (auto& c : comps) {
+    for (size_t i = firstComp; i < endComp; ++i) {
       if (!activeInHierarchy_) break;  // a hook switched us off again
+      Component* c = comps[i];
       if (w.constructionDepth_ > 0 && !c->awoken_) continue;  // the scope wakes it
-      w.Wake(c.get());
+      w.Wake(c);
     }
   } else {
-    for (auto& c : comps) {
-      w.SetLive(c.get(), false);
+    for (size_t i = firstComp; i < endComp; ++i) {
+      Component* c = comps[i];
+      w.SetLive(c, false);
       c->StopAllCoroutines();
     }
   }
-  auto kids = children_;
-  for (auto& ch : kids)
-    if (ch->parent_ == this) ch->RefreshActive(activeInHierarchy_);
+  comps.resize(firstComp);
+  auto& kids = w.walkChildren_;
+  const size_t firstKid = kids.size();
+  for (auto& ch : children_) kids.push_back(ch.get());
+  const size_t endKid = kids.size();
+  for (size_t i = firstKid; i < endKid; ++i)
+    if (GameObject* ch = kids[i]; ch->parent_ == this) ch->RefreshActive(activeInHierarchy_);
+  kids.resize(firstKid);
 }
 
 void GameObject::MarkSurviveSceneLoad() {

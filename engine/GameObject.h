@@ -148,6 +148,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool survives_ = false;
+  bool leavingParent_ = false;  // flushed, still listed under its parent until the flush's batch ends
   GameObject* parent_ = nullptr;
   Transform transform_{*this};
   std::vector<std::shared_ptr<Component>> components_;

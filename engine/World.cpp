@@ -100,7 +100,11 @@ void World::FlushDestroyed() {
         MarkDestroyed(*g);  // children placed under it since it was destroyed go with it
         Finalize(*g);
         if (g->parent_) {
-          graveyard_.push_back(TakeFromParent(g.get()));
+          if (!g->leavingParent_) {
+            g->leavingParent_ = true;
+            leaving_.push_back(g.get());
+            graveyard_.push_back(g);
+          }
         } else if (const std::ptrdiff_t at = FindIn(roots_, g.get()); at >= 0) {  // hooks may have moved it
           graveyard_.push_back(std::move(roots_[at]));
           ++rootGaps_;
@@ -112,6 +116,7 @@ void World::FlushDestroyed() {
         graveyard_.push_back(c);
       }
     }
+    DetachLeaving();
   }
   if (listsDirty_) {
     auto gone = [](Component* c) { return c->finalized_; };
@@ -122,6 +127,27 @@ void World::FlushDestroyed() {
   }
   CloseRootGaps();
   graveyard_.clear();
+}
+
+void World::DetachLeaving() {
+  for (GameObject* g : leaving_) {
+    if (!g->leavingParent_) continue;  // went with an earlier sibling
+    if (GameObject* parent = g->parent_) {
+      std::erase_if(parent->children_, [](const std::shared_ptr<GameObject>& child) {
+        if (!child->leavingParent_) return false;
+        child->leavingParent_ = false;
+        child->parent_ = nullptr;
+        return true;
+      });
+    } else {  // a hook made it a root
+      g->leavingParent_ = false;
+      if (const std::ptrdiff_t at = FindIn(roots_, g); at >= 0) {
+        roots_[at] = nullptr;
+        ++rootGaps_;
+      }
+    }
+  }
+  leaving_.clear();
 }
 
 std::ptrdiff_t World::FindIn(const std::vector<std::shared_ptr<GameObject>>& list, const GameObject* g) {

@@ -58,6 +58,8 @@ class World {
   std::ptrdiff_t FindIn(const std::vector<std::shared_ptr<GameObject>>& list, const GameObject* g);
   void CloseRootGaps();
   std::shared_ptr<GameObject> TakeFromParent(GameObject* g);
+  // Takes the objects a flush batch finalized out of their parents' lists, one pass per parent.
+  void DetachLeaving();
   void RunList(std::vector<Component*>& list, void (Component::*hook)());
 
   // Destroyed roots leave empty slots while a flush runs (closing each gap at once moved the
@@ -76,6 +78,12 @@ class World {
   std::vector<Ref<Component>> pendingStart_;
   std::vector<std::shared_ptr<Object>> destroyQueue_;
   std::vector<std::shared_ptr<Object>> graveyard_;
+  // Flushed children still under their parents: taken out one by one, thousands of siblings
+  // (the enemies under the pool) moved the rest of the list for each.
+  std::vector<GameObject*> leaving_;
+  // What GameObject::RefreshActive walks, level by level on one stack each.
+  std::vector<Component*> walkComponents_;
+  std::vector<GameObject*> walkChildren_;
   bool listsDirty_ = false;
   size_t liveObjects_ = 0;  // counted as objects are created and destroyed, not by walking the graph
   int constructionDepth_ = 0;

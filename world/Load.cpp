@@ -9,6 +9,7 @@
 #include "data/JsonMgr.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/render/Font.h"
 #include "items/ItemMgr.h"
 #include "ui/UIManager.h"
 #include "world/PanelDL.h"
@@ -18,6 +19,9 @@ constexpr float kAutomaticPickup = 100;  // every drop flies to the player
 }  // namespace
 
 void Load启动加载游戏数据::Awake() {
+  // Finding and reading the font takes ~10 ms: done while the stage builds, not in the frame of
+  // the first tip.
+  wl::Font::Default();
   auto& data = GameDateMgr玩家数据管理::GetInstance();
   GameDateMgr玩家数据管理::Show存档失败提示 = [](const std::string& text) { TipsMgr::GetInstance().Get_OnekeyTips提示(text); };
   if (is测试模式) {

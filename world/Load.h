@@ -1,6 +1,7 @@
 #pragma once
-// The start-up component every playable scene holds: loads the save (creating what is
-// missing), sets up a new character, turns automatic pickup on and opens the login panel.
+// The start-up component every playable scene holds: opens the text font, loads the save
+// (creating what is missing), sets up a new character, turns automatic pickup on and opens
+// the login panel.
 #include "engine/Component.h"
 
 class Load启动加载游戏数据 : public wl::Component {

@@ -272,3 +272,45 @@ TEST_F(LifecycleTest, SiblingsTakenOutInAnyOrderLeaveTheRestInOrder) {
     EXPECT_EQ(rightNow, rightWant);
   }
 }
+
+namespace {
+// Moves another object, already flushed in the same batch, as its own OnDestroy runs.
+class Mover : public Component {
+ public:
+  GameObject* moves = nullptr;
+  GameObject* to = nullptr;  // none: to the roots
+  void OnDestroy() override { moves->transform().SetParent(to ? &to->transform() : nullptr); }
+};
+}  // namespace
+
+// Children flushed together leave their parent's list in one go at the end of the batch; one
+// a later hook moves elsewhere in the meantime leaves from there, and nothing of the two
+// stays in the scene.
+TEST_F(LifecycleTest, ChildrenFlushedTogetherLeaveWhereverHooksMovedThem) {
+  for (const bool toRoots : {true, false}) {
+    Restart();
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* other = GameObject::Create("other");
+    GameObject* kept = GameObject::Create("kept", other);
+    GameObject* a = GameObject::Create("a", parent);
+    GameObject* b = GameObject::Create("b", parent);
+    GameObject::Create("c", parent);
+    auto* mover = b->AddComponent<Mover>();
+    mover->moves = a;
+    mover->to = toRoots ? nullptr : other;
+    Destroy(a);
+    Destroy(b);
+    Step();
+    std::string names;
+    for (const auto& root : World::Get().roots()) names += root->name() + " ";
+    names += "|";
+    for (const auto& ch : parent->children()) names += " " + ch->name();
+    names += " |";
+    for (const auto& ch : other->children()) names += " " + ch->name();
+    EXPECT_EQ(names, "parent other | c | kept") << toRoots;
+    EXPECT_EQ(kept->transform().parent(), &other->transform());
+    EXPECT_EQ(World::Get().LiveObjectCount(), 4u);
+    EXPECT_EQ(World::Get().Validate(), "") << toRoots;
+  }
+}
+
