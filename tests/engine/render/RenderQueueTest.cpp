@@ -280,14 +280,14 @@ TEST_F(RenderQueueTest, ASteadyFrameAllocatesNothing) {
 }
 
 // The same through the window's painter on SDL's software renderer and on the one a window
-// gets, which also leaves hidden shapes out (SDL's and the driver's own buffers come from malloc
-// and are not counted; the painter's are).
+// gets, which also leaves hidden shapes out, and through the rasterizer into the window's frame
+// texture (SDL's and the driver's own buffers come from malloc and are not counted; ours are).
 TEST_F(RenderQueueTest, ASteadyWindowFrameAllocatesNothingOfOurs) {
-  for (const char* driver : {"software", ""}) {
+  for (auto [driver, path] : {std::pair{"software", DrawPath::Geometry}, {"", DrawPath::Geometry}, {"", DrawPath::Raster}}) {
     Restart();
     SteadyFrame scene;
     std::string error;
-    auto target = WindowTarget::Create(kW, kH, driver, error, DrawPath::Geometry);
+    auto target = WindowTarget::Create(kW, kH, driver, error, path);
     ASSERT_TRUE(target) << error;
     for (int frame = 0; frame < 60; ++frame) {
       scene.Advance(frame);
@@ -297,7 +297,8 @@ TEST_F(RenderQueueTest, ASteadyWindowFrameAllocatesNothingOfOurs) {
       scene.Advance(frame);
       AllocationCounter counter;
       target->DrawFrame();
-      EXPECT_EQ(counter.allocations(), 0u) << target->rendererName() << " frame " << frame;
+      EXPECT_EQ(counter.allocations(), 0u)
+          << target->rendererName() << (path == DrawPath::Raster ? " raster" : " geometry") << " frame " << frame;
     }
   }
 }
