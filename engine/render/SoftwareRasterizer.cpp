@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -340,26 +341,83 @@ Picture PictureOf(const Texture* t) {
 struct Prim {
   int batch;
   int firstIndex;  // of the triangle; unused for rectangles
-  int rect;        // index into the rectangle list, or -1
-  float top, bottom;
+  bool isRect;
+  RectShape rect;
 };
 
-// A frame being drawn: what Draw prepares on the calling thread and the bands read.
+// A run of batches prepared on one thread: its shapes in drawing order, and per band the shapes
+// reaching it and a guess of their pixels, to hand the costliest bands out first.
+struct Chunk {
+  int firstBatch = 0, endBatch = 0;
+  std::vector<Prim> prims;
+  std::vector<std::vector<int>> bands;
+  std::vector<int64_t> cost;
+};
+
+// A frame being drawn: what Draw prepares and the bands read.
 struct Frame {
   const DrawList* list = nullptr;
   uint32_t clearColor = 0;
   uint32_t* pixels = nullptr;
-  int width = 0, height = 0, pitch = 0, rowsPerBand = 0;
+  int width = 0, height = 0, pitch = 0, bandCount = 0, rowsPerBand = 0;
   std::vector<P> points;
-  std::vector<Picture> pictures;
-  std::vector<RectShape> rects;
-  std::vector<Prim> prims;
-  std::vector<std::vector<int>> bandPrims;
+  std::vector<Picture> pictures;  // a batch's
+  std::vector<Chunk> chunks;
+  std::vector<int> bandOrder;  // costliest first
+  std::vector<int64_t> bandCost;
   // Each band's row scratch (see Band), width entries a band: bands write only their own.
   mutable std::vector<int> columns;
   mutable std::vector<Tap> taps;
   mutable std::vector<int> owner;  // see Band, width entries a row
 };
+
+// Points and shapes of a chunk's batches, sorted into bands.
+void PrepareChunk(Frame& f, Chunk& chunk) {
+  const DrawList& list = *f.list;
+  const float h = static_cast<float>(f.height);
+  const auto& indices = list.indices();
+  chunk.prims.clear();
+  chunk.bands.resize(static_cast<size_t>(f.bandCount));
+  for (auto& b : chunk.bands) b.clear();
+  chunk.cost.assign(static_cast<size_t>(f.bandCount), 0);
+  const auto file = [&](const Prim& prim, float top, float bottom, float left, float right) {
+    if (bottom < -1 || top > h + 1) return;
+    const int first = std::clamp(static_cast<int>(top - 1) / f.rowsPerBand, 0, f.bandCount - 1);
+    const int last = std::clamp(static_cast<int>(bottom + 1) / f.rowsPerBand, 0, f.bandCount - 1);
+    const int64_t width = static_cast<int64_t>(std::clamp(right - left, 1.0f, static_cast<float>(f.width)));
+    const int k = static_cast<int>(chunk.prims.size());
+    chunk.prims.push_back(prim);
+    for (int b = first; b <= last; ++b) {
+      chunk.bands[b].push_back(k);
+      chunk.cost[b] += width * f.rowsPerBand + 64;
+    }
+  };
+  for (int bi = chunk.firstBatch; bi < chunk.endBatch; ++bi) {
+    const DrawList::Batch& batch = list.batches()[bi];
+    if (batch.texture && !f.pictures[bi].px) continue;
+    for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; ++i) {
+      const Vertex& v = list.vertices()[i];
+      f.points[i] = {v.pos.x, h - v.pos.y, v.uv.x, 1.0f - v.uv.y, v.color.ToRGBA8()};
+    }
+    const int end = batch.firstIndex + batch.indexCount;
+    for (int i = batch.firstIndex; i + 2 < end; i += 3) {
+      const P& a = f.points[indices[i]];
+      const P& b = f.points[indices[i + 1]];
+      const P& c = f.points[indices[i + 2]];
+      // Two triangles sharing the diagonal a-c form a quad a, b, c, d.
+      Prim prim{bi, i, false, {}};
+      if (i + 5 < end && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] &&
+          AsRect(a, b, c, f.points[indices[i + 5]], batch.texture != nullptr, prim.rect)) {
+        prim.isRect = true;
+        file(prim, prim.rect.top, prim.rect.bottom, prim.rect.left, prim.rect.right);
+        i += 3;
+        continue;
+      }
+      file(prim, std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), std::min({a.x, b.x, c.x}),
+           std::max({a.x, b.x, c.x}));
+    }
+  }
+}
 
 // The band of a shape of the frame: the band's rows within the batch's clip; false when none.
 bool BandFor(const Frame& f, const Prim& prim, int bandIndex, int shape, Band& band) {
@@ -380,29 +438,56 @@ bool BandFor(const Frame& f, const Prim& prim, int bandIndex, int shape, Band& b
 void DrawBand(const Frame& f, int bandIndex) {
   const int bandTop = bandIndex * f.rowsPerBand, bandBottom = std::min(f.height, bandTop + f.rowsPerBand);
   const auto& indices = f.list->indices();
-  const std::vector<int>& shapes = f.bandPrims[bandIndex];
   for (int y = bandTop; y < bandBottom; ++y) {
     std::fill_n(f.pixels + y * f.pitch, f.width, f.clearColor);
     std::fill_n(f.owner.data() + y * f.width, f.width, 0);
   }
   Band band;
-  for (size_t k = 0; k < shapes.size(); ++k) {
-    const Prim& prim = f.prims[shapes[k]];
-    if (prim.rect >= 0 && BandFor(f, prim, bandIndex, static_cast<int>(k) + 1, band))
-      MarkOpaque(band, f.list->batches()[prim.batch].texture ? &f.pictures[prim.batch] : nullptr, f.rects[prim.rect]);
-  }
-  for (size_t k = 0; k < shapes.size(); ++k) {
-    const Prim& prim = f.prims[shapes[k]];
-    if (!BandFor(f, prim, bandIndex, static_cast<int>(k) + 1, band)) continue;
-    const Picture* pic = f.list->batches()[prim.batch].texture ? &f.pictures[prim.batch] : nullptr;
-    if (prim.rect >= 0) {
-      DrawRect(band, pic, f.rects[prim.rect]);
-    } else {
-      Triangle(band, pic, f.points[indices[prim.firstIndex]], f.points[indices[prim.firstIndex + 1]],
-               f.points[indices[prim.firstIndex + 2]]);
+  const auto pictureOf = [&](const Prim& prim) {
+    return f.list->batches()[prim.batch].texture ? &f.pictures[prim.batch] : nullptr;
+  };
+  int shape = 0;
+  for (const Chunk& chunk : f.chunks)
+    for (int k : chunk.bands[bandIndex]) {
+      const Prim& prim = chunk.prims[k];
+      ++shape;
+      if (prim.isRect && BandFor(f, prim, bandIndex, shape, band)) MarkOpaque(band, pictureOf(prim), prim.rect);
     }
-  }
+  shape = 0;
+  for (const Chunk& chunk : f.chunks)
+    for (int k : chunk.bands[bandIndex]) {
+      const Prim& prim = chunk.prims[k];
+      if (!BandFor(f, prim, bandIndex, ++shape, band)) continue;
+      if (prim.isRect) {
+        DrawRect(band, pictureOf(prim), prim.rect);
+      } else {
+        Triangle(band, pictureOf(prim), f.points[indices[prim.firstIndex]], f.points[indices[prim.firstIndex + 1]],
+                 f.points[indices[prim.firstIndex + 2]]);
+      }
+    }
 }
+
+// A batch's picture through a small cache of this frame's textures: a crowd's batches take
+// turns between a few pictures.
+class PictureCache {
+ public:
+  void Clear() {
+    for (Entry& e : entries_) e.id = 0;
+  }
+  const Picture& Of(const Texture& t) {
+    Entry& e = entries_[t.id() % kEntries];
+    if (e.id != t.id()) e = {t.id(), PictureOf(&t)};
+    return e.picture;
+  }
+
+ private:
+  static constexpr size_t kEntries = 64;
+  struct Entry {
+    uint64_t id = 0;
+    Picture picture;
+  };
+  Entry entries_[kEntries];
+};
 
 }  // namespace
 
@@ -410,65 +495,56 @@ void SoftwareRasterizer::Draw(const DrawList& list, uint32_t clearColor, uint32_
                               int pitch) {
   // Main thread only: the scratch lists are reused every frame.
   static Frame f;
+  static PictureCache pictures;
+  WorkerThreads& workers = WorkerThreads::Get();
   f.list = &list;
   f.clearColor = clearColor;
   f.pixels = pixels;
   f.width = width;
   f.height = height;
   f.pitch = pitch;
-
-  const float h = static_cast<float>(height);
-  f.points.resize(list.vertices().size());
-  for (size_t i = 0; i < f.points.size(); ++i) {
-    const Vertex& v = list.vertices()[i];
-    f.points[i] = {v.pos.x, h - v.pos.y, v.uv.x, 1.0f - v.uv.y, v.color.ToRGBA8()};
-  }
-  f.pictures.clear();
-  f.rects.clear();
-  f.prims.clear();
-  const auto& indices = list.indices();
-  for (size_t bi = 0; bi < list.batches().size(); ++bi) {
-    const DrawList::Batch& batch = list.batches()[bi];
-    f.pictures.push_back(PictureOf(batch.texture));
-    if (batch.texture && !f.pictures.back().px) continue;
-    const int end = batch.firstIndex + batch.indexCount;
-    for (int i = batch.firstIndex; i + 2 < end; i += 3) {
-      const P& a = f.points[indices[i]];
-      const P& b = f.points[indices[i + 1]];
-      const P& c = f.points[indices[i + 2]];
-      // Two triangles sharing the diagonal a-c form a quad a, b, c, d.
-      RectShape r;
-      if (i + 5 < end && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] &&
-          AsRect(a, b, c, f.points[indices[i + 5]], batch.texture != nullptr, r)) {
-        f.rects.push_back(r);
-        f.prims.push_back({static_cast<int>(bi), i, static_cast<int>(f.rects.size()) - 1, r.top, r.bottom});
-        i += 3;
-        continue;
-      }
-      f.prims.push_back({static_cast<int>(bi), i, -1, std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y})});
-    }
-  }
-
-  // Each band keeps the primitives that reach it, in drawing order. Three bands a thread share
-  // the work out evenly; bands of at most 32 rows keep their pixels in a core's cache.
-  const int bandCount =
-      std::clamp(std::max(height / 32, WorkerThreads::Get().threadCount() * 3), 1, std::max(1, height / 16));
-  f.rowsPerBand = (height + bandCount - 1) / bandCount;
-  f.bandPrims.resize(static_cast<size_t>(bandCount));
-  for (auto& b : f.bandPrims) b.clear();
-  f.columns.resize(static_cast<size_t>(bandCount) * width);
-  f.taps.resize(static_cast<size_t>(bandCount) * width);
+  // Three bands a thread share the work out evenly; bands of at most 32 rows keep their pixels
+  // in a core's cache.
+  f.bandCount = std::clamp(std::max(height / 32, workers.threadCount() * 3), 1, std::max(1, height / 16));
+  f.rowsPerBand = (height + f.bandCount - 1) / f.bandCount;
+  f.columns.resize(static_cast<size_t>(f.bandCount) * width);
+  f.taps.resize(static_cast<size_t>(f.bandCount) * width);
   f.owner.resize(static_cast<size_t>(height) * width);
-  for (size_t k = 0; k < f.prims.size(); ++k) {
-    const int first = std::clamp(static_cast<int>(f.prims[k].top - 1) / f.rowsPerBand, 0, bandCount - 1);
-    const int last = std::clamp(static_cast<int>(f.prims[k].bottom + 1) / f.rowsPerBand, 0, bandCount - 1);
-    if (f.prims[k].bottom < -1 || f.prims[k].top > h + 1) continue;
-    for (int b = first; b <= last; ++b) f.bandPrims[b].push_back(static_cast<int>(k));
-  }
 
-  // One reference captured: the job fits in std::function without an allocation every frame.
-  const std::function<void(int)> job = [&frame = f](int bandIndex) { DrawBand(frame, bandIndex); };
-  WorkerThreads::Get().Run(bandCount, job);
+  // Pictures here: their measured rows are cached for the whole program, on this thread only.
+  const auto& batches = list.batches();
+  pictures.Clear();
+  f.pictures.resize(batches.size());
+  for (size_t bi = 0; bi < batches.size(); ++bi)
+    f.pictures[bi] = batches[bi].texture ? pictures.Of(*batches[bi].texture) : Picture{};
+
+  // Runs of batches of about the same number of triangles, two a thread, prepared on the threads.
+  const int chunkCount = std::clamp(static_cast<int>(list.indices().size() / 3 / 512), 1, workers.threadCount() * 2);
+  f.chunks.resize(static_cast<size_t>(chunkCount));
+  const size_t perChunk = list.indices().size() / chunkCount + 1;
+  size_t bi = 0;
+  for (int c = 0; c < chunkCount; ++c) {
+    f.chunks[c].firstBatch = static_cast<int>(bi);
+    while (bi < batches.size() && (c == chunkCount - 1 || static_cast<size_t>(batches[bi].firstIndex) < perChunk * (c + 1)))
+      ++bi;
+    f.chunks[c].endBatch = static_cast<int>(bi);
+  }
+  f.points.resize(list.vertices().size());
+  // One reference captured: the jobs fit in std::function without an allocation every frame.
+  const std::function<void(int)> prepare = [&frame = f](int c) { PrepareChunk(frame, frame.chunks[c]); };
+  workers.Run(chunkCount, prepare);
+
+  // The costliest bands first, so the last ones to finish are short.
+  f.bandCost.assign(static_cast<size_t>(f.bandCount), 0);
+  for (const Chunk& chunk : f.chunks)
+    for (int b = 0; b < f.bandCount; ++b) f.bandCost[b] += chunk.cost[b];
+  f.bandOrder.resize(static_cast<size_t>(f.bandCount));
+  for (int b = 0; b < f.bandCount; ++b) f.bandOrder[b] = b;
+  std::sort(f.bandOrder.begin(), f.bandOrder.end(), [](int a, int b) {
+    return f.bandCost[a] != f.bandCost[b] ? f.bandCost[a] > f.bandCost[b] : a < b;
+  });
+  const std::function<void(int)> draw = [&frame = f](int part) { DrawBand(frame, frame.bandOrder[part]); };
+  workers.Run(f.bandCount, draw);
 }
 
 }  // namespace wl
