@@ -10,6 +10,17 @@
 #include <emmintrin.h>
 #endif
 
+// Loops over these lanes also come in an AVX2 build, picked when the program loads on a
+// processor that has it: twice the lanes an instruction. The integer steps are the same.
+// A build may define it empty to test the plain build on such a processor.
+#if !defined(WULIN_PIXEL_LANES)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
+#define WULIN_PIXEL_LANES __attribute__((target_clones("avx2", "default")))
+#else
+#define WULIN_PIXEL_LANES
+#endif
+#endif
+
 namespace wl::pixel {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -81,12 +92,10 @@ inline Pixels8 Select(Mask8 m, Pixels8 yes, Pixels8 no) {
 
 inline Channels32 Widen(Pixels8 p) { return __builtin_convertvector(std::bit_cast<Bytes32>(p), Channels32); }
 inline Pixels8 Narrow(Channels32 c) { return std::bit_cast<Pixels8>(__builtin_convertvector(c, Bytes32)); }
-// Each pixel's value (0..256) in all four of its channels.
-inline Channels32 PerChannel(Pixels8 v) {
-  using Pairs = uint32_t __attribute__((vector_size(64)));
-  const Pixels8 both = v * 0x10001u;  // the value in both halves of the pixel's word
-  const Pairs pairs = __builtin_shufflevector(both, both, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
-  return std::bit_cast<Channels32>(pairs);
+// Each pixel's alpha in all four of its channels.
+inline Channels32 AlphaPerChannel(Channels32 c) {
+  return __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 19, 19, 19, 19, 23, 23,
+                                 23, 23, 27, 27, 27, 27, 31, 31, 31, 31);
 }
 
 // Modulate of eight texels by one tint, given as Widen of the tint in every pixel.
@@ -98,9 +107,9 @@ inline Pixels8 Modulate8(Pixels8 texels, Channels32 tint) {
 // Blend of eight sources over eight pixels. Weight 0 (clear) gives the pixel back and weight
 // 256 (opaque) the source, just as Blend's shortcuts do.
 inline Pixels8 Blend8(Pixels8 dst, Pixels8 src) {
-  const Pixels8 a = src >> 24;
-  const Channels32 w = PerChannel(a + (a >> 7));
-  return Narrow((Widen(dst) * (256 - w) + Widen(src | 0xFF000000u) * w) >> 8);
+  const Channels32 s = Widen(src), a = AlphaPerChannel(s), w = a + (a >> 7);
+  const Channels32 opaqueAlpha = Widen(Pixels8{} + 0xFF000000u);
+  return Narrow((Widen(dst) * (256 - w) + (s | opaqueAlpha) * w) >> 8);
 }
 
 }  // namespace wl::pixel

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cmath>
 #include <vector>
@@ -201,7 +202,7 @@ void MarkOpaque(const Band& band, const Picture* pic, const RectShape& r) {
 // writes the pixel opaque. An opaque texel replaces the pixel in the blend itself, and only the
 // last shape to replace a pixel gets to.
 template <bool kTinted>
-void DrawSpan(uint32_t* row, const int* own, const uint32_t* src, const int* col, int first, int end, int shape,
+[[gnu::always_inline]] inline void DrawSpan(uint32_t* row, const int* own, const uint32_t* src, const int* col, int first, int end, int shape,
               uint32_t tint, const pixel::Channels32& tint8) {
   int i = first;
   for (; i + 8 <= end; i += 8) {
@@ -217,7 +218,7 @@ void DrawSpan(uint32_t* row, const int* own, const uint32_t* src, const int* col
     if (own[i] <= shape) Blend(row[i], kTinted ? Modulate(src[col[i]], tint) : src[col[i]]);
 }
 
-void DrawRect(const Band& band, const Picture* pic, const RectShape& r) {
+WULIN_PIXEL_LANES void DrawRect(const Band& band, const Picture* pic, const RectShape& r) {
   RectPixels px(band, r);
   if (px.empty()) return;
   const int n = px.n, ix0 = px.ix0;
@@ -362,6 +363,7 @@ struct Frame {
   int width = 0, height = 0, pitch = 0, bandCount = 0, rowsPerBand = 0;
   std::vector<P> points;
   std::vector<Picture> pictures;  // a batch's
+  std::vector<std::array<int, 4>> clips;  // a batch's pixels x0, y0, x1, y1 (exclusive ends)
   std::vector<Chunk> chunks;
   std::vector<int> bandOrder;  // costliest first
   std::vector<int64_t> bandCost;
@@ -424,14 +426,11 @@ bool BandFor(const Frame& f, const Prim& prim, int bandIndex, int shape, Band& b
   const int bandTop = bandIndex * f.rowsPerBand, bandBottom = std::min(f.height, bandTop + f.rowsPerBand);
   band = {f.pixels, f.pitch, 0, bandTop, f.width, bandBottom, f.columns.data() + bandIndex * f.width,
           f.taps.data() + bandIndex * f.width, f.owner.data(), f.width, shape};
-  const DrawList::Batch& batch = f.list->batches()[prim.batch];
-  if (batch.clipped) {  // rounded as the window painter rounds its clip rectangle
-    const float h = static_cast<float>(f.height);
-    band.x0 = std::max(band.x0, static_cast<int>(std::lround(batch.clip.x)));
-    band.x1 = std::min(band.x1, static_cast<int>(std::lround(batch.clip.xMax())));
-    band.y0 = std::max(band.y0, static_cast<int>(std::lround(h - batch.clip.yMax())));
-    band.y1 = std::min(band.y1, static_cast<int>(std::lround(h - batch.clip.y)));
-  }
+  const std::array<int, 4>& clip = f.clips[prim.batch];
+  band.x0 = std::max(band.x0, clip[0]);
+  band.y0 = std::max(band.y0, clip[1]);
+  band.x1 = std::min(band.x1, clip[2]);
+  band.y1 = std::min(band.y1, clip[3]);
   return band.x0 < band.x1 && band.y0 < band.y1;
 }
 
@@ -515,8 +514,16 @@ void SoftwareRasterizer::Draw(const DrawList& list, uint32_t clearColor, uint32_
   const auto& batches = list.batches();
   pictures.Clear();
   f.pictures.resize(batches.size());
-  for (size_t bi = 0; bi < batches.size(); ++bi)
-    f.pictures[bi] = batches[bi].texture ? pictures.Of(*batches[bi].texture) : Picture{};
+  f.clips.resize(batches.size());
+  const float h = static_cast<float>(height);
+  for (size_t bi = 0; bi < batches.size(); ++bi) {
+    const DrawList::Batch& batch = batches[bi];
+    f.pictures[bi] = batch.texture ? pictures.Of(*batch.texture) : Picture{};
+    f.clips[bi] = {0, 0, width, height};
+    if (batch.clipped)  // rounded as the window painter rounds its clip rectangle
+      f.clips[bi] = {static_cast<int>(std::lround(batch.clip.x)), static_cast<int>(std::lround(h - batch.clip.yMax())),
+                     static_cast<int>(std::lround(batch.clip.xMax())), static_cast<int>(std::lround(h - batch.clip.y))};
+  }
 
   // Runs of batches of about the same number of triangles, two a thread, prepared on the threads.
   const int chunkCount = std::clamp(static_cast<int>(list.indices().size() / 3 / 512), 1, workers.threadCount() * 2);
