@@ -66,6 +66,7 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell, Partition
   topLeft_.reserve(2 * agents.size());
   frontier_.reserve(agents.size() / (MAX_LEAF_SIZE + 1) + 1);
   nextFrontier_.reserve(frontier_.capacity());
+  gridInput_.assign(entries_.begin(), entries_.end());  // still in list order
   buildTop(count, count / (kSubtreesPerThread * threads->threads()), *threads);
   deferredOf_.assign(top_.size(), -1);
   const int subtrees = static_cast<int>(deferred_.size());
@@ -75,10 +76,9 @@ void AgentKdTree::build(std::span<const Agent> agents, float gridCell, Partition
   if (subtreeNodes_.size() < 2 * agents.size()) subtreeNodes_.resize(2 * agents.size());
   // The grid's order within a cell changes no search's outcome (it only answers when no two
   // agents are equally near), so it is laid out from the agents in list order beside the
-  // subtrees, first as it takes longest, and its agents are labelled with their slots at the end.
-  // Each subtree's entries are final once it is built, so their slots are taken there.
-  gridInput_.resize(agents.size());
-  for (int i = 0; i < count; ++i) gridInput_[i] = {agents[i].position_, i};
+  // subtrees, first as it takes longest, from the entries as they were before the top split
+  // them, and its agents are labelled with their slots at the end. Each subtree's entries are
+  // final once it is built, so their slots are taken there.
   // Captures kept to two pointers, which std::function holds without allocating.
   const struct {
     std::span<const Agent> agents;
