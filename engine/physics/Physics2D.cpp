@@ -288,6 +288,10 @@ struct Grid {
   static constexpr int kRegionShift = 2;  // regions of 4 x 4 cells
   static constexpr int kMostRegions = 4;  // a collider over more reads the per-layer counters
   std::array<uint64_t, 4096> regionVersions{};
+  // Filings per layer and region, hashed as the counters above (regions sharing a count only
+  // add): a lookup skips the buckets of a layer that has no filing in its regions, which spares
+  // a crowd's many lookups for the few triggers of other layers a look into a table of megabytes.
+  std::array<int, 4096> regionFilings{};
 
   Bucket& At(int x, int y, int layer) {
     uint64_t k = (uint64_t{static_cast<uint32_t>(x)} << 32 | static_cast<uint32_t>(y)) + uint64_t(layer) * 0x5851F42D4C957F2Dull;
@@ -298,9 +302,23 @@ struct Grid {
     for (int y = r.y0; y <= r.y1; ++y)
       for (int x = r.x0; x <= r.x1; ++x) each(At(x, y, layer));
   }
-  uint64_t& RegionVersion(int x, int y, int layer) {
+  static size_t Region(int x, int y, int layer) {
     const uint64_t k = (uint64_t{static_cast<uint32_t>(x)} << 32 | static_cast<uint32_t>(y)) ^ uint64_t(layer) << 59;
-    return regionVersions[(k * 0x9E3779B97F4A7C15ull) >> 52];
+    return (k * 0x9E3779B97F4A7C15ull) >> 52;
+  }
+  uint64_t& RegionVersion(int x, int y, int layer) { return regionVersions[Region(x, y, layer)]; }
+  template <class Each>
+  static void EachRegion(const CellRange& cells, Each&& each) {
+    for (int y = cells.y0 >> kRegionShift; y <= cells.y1 >> kRegionShift; ++y)
+      for (int x = cells.x0 >> kRegionShift; x <= cells.x1 >> kRegionShift; ++x) each(x, y);
+  }
+  void CountRegions(const CellRange& cells, int layer, int delta) {
+    EachRegion(cells, [&](int x, int y) { regionFilings[Region(x, y, layer)] += delta; });
+  }
+  bool AnyFiledNear(const CellRange& cells, int layer) const {
+    bool any = false;
+    EachRegion(cells, [&](int x, int y) { any = any || regionFilings[Region(x, y, layer)] != 0; });
+    return any;
   }
   // A filing of `cells` on `layer` came or went, or its slot changed.
   void Changed(const CellRange& cells, int layer, Filed filed) {
@@ -309,8 +327,7 @@ struct Grid {
       ++bigVersions[layer];
       return;
     }
-    for (int y = cells.y0 >> kRegionShift; y <= cells.y1 >> kRegionShift; ++y)
-      for (int x = cells.x0 >> kRegionShift; x <= cells.x1 >> kRegionShift; ++x) ++RegionVersion(x, y, layer);
+    EachRegion(cells, [&](int x, int y) { ++RegionVersion(x, y, layer); });
   }
   // Sums the counters a lookup over `cells` on `layers` depends on; it grows with any change
   // that could alter what the lookup finds.
@@ -531,6 +548,7 @@ void File(PhysicsWorld& w, int slot) {
   }
   e.filed = Filed::Cells;
   g->Changed(e.cells, e.layer, e.filed);
+  g->CountRegions(e.cells, e.layer, 1);
   g->filedCells += count;
   if (static_cast<size_t>(g->filedCells) > g->buckets.size()) {
     GrowGrid(w, *g);  // files this one too
@@ -552,6 +570,7 @@ void Unfile(PhysicsWorld& w, int slot) {
     g.big.pop_back();
   } else {
     g.filedCells -= e.cells.Count();
+    g.CountRegions(e.cells, e.layer, -1);
     g.EachCell(e.cells, e.layer, [slot](Bucket& b) { b.Remove(slot); });
   }
   e.filed = Filed::None;
@@ -831,6 +850,7 @@ void ForEachNear(PhysicsWorld& w, Grid& g, const CellRange& r, uint32_t layers, 
   if (g.buckets.empty()) return;
   for (uint32_t rest = layers; rest; rest &= rest - 1) {
     const int layer = std::countr_zero(rest);
+    if (!g.AnyFiledNear(r, layer)) continue;
     for (int y = r.y0; y <= r.y1; ++y)
       for (int x = r.x0; x <= r.x1; ++x)
         g.At(x, y, layer).ForEach([&](int k) {
@@ -1151,6 +1171,11 @@ std::string Physics2D::Validate() {
       g->EachCell(e.cells, e.layer, [&](Bucket& b) { found = found && b.Contains(i); });
       if (!found) return "the broadphase lost a collider from one of its cells";
     }
+    std::array<int, 4096> regions{};
+    for (int i = 0; i < n; ++i)
+      if (const Entry& e = w.entries[i]; e.filed == Filed::Cells && w.GridOf(e.kind) == g)
+        Grid::EachRegion(e.cells, [&](int x, int y) { ++regions[Grid::Region(x, y, e.layer)]; });
+    if (regions != g->regionFilings) return "the broadphase miscounts its filings near a lookup";
     int64_t filings = 0;
     for (const auto& b : g->buckets) filings += b.size();
     if (cells != g->filedCells || filings != cells || perLayer != g->perLayer)
