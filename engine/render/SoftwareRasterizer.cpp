@@ -339,8 +339,14 @@ Picture PictureOf(const Texture* t) {
 }
 
 // One thing to draw: a rectangle or a triangle of a batch, with its rows for sorting into bands.
+// What the bands need of a batch, side by side: its picture (none for solid colour) and clip.
+struct BatchInfo {
+  const Picture* picture;
+  std::array<int, 4> clip;  // pixels x0, y0, x1, y1 (exclusive ends)
+};
+
 struct Prim {
-  int batch;
+  const BatchInfo* batch;
   int firstIndex;  // of the triangle; unused for rectangles
   bool isRect;
   RectShape rect;
@@ -363,7 +369,7 @@ struct Frame {
   int width = 0, height = 0, pitch = 0, bandCount = 0, rowsPerBand = 0;
   std::vector<P> points;
   std::vector<Picture> pictures;  // a batch's
-  std::vector<std::array<int, 4>> clips;  // a batch's pixels x0, y0, x1, y1 (exclusive ends)
+  std::vector<BatchInfo> batches;
   std::vector<Chunk> chunks;
   std::vector<int> bandOrder;  // costliest first
   std::vector<int64_t> bandCost;
@@ -407,7 +413,7 @@ void PrepareChunk(Frame& f, Chunk& chunk) {
       const P& b = f.points[indices[i + 1]];
       const P& c = f.points[indices[i + 2]];
       // Two triangles sharing the diagonal a-c form a quad a, b, c, d.
-      Prim prim{bi, i, false, {}};
+      Prim prim{&f.batches[bi], i, false, {}};
       if (i + 5 < end && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] &&
           AsRect(a, b, c, f.points[indices[i + 5]], batch.texture != nullptr, prim.rect)) {
         prim.isRect = true;
@@ -426,7 +432,7 @@ bool BandFor(const Frame& f, const Prim& prim, int bandIndex, int shape, Band& b
   const int bandTop = bandIndex * f.rowsPerBand, bandBottom = std::min(f.height, bandTop + f.rowsPerBand);
   band = {f.pixels, f.pitch, 0, bandTop, f.width, bandBottom, f.columns.data() + bandIndex * f.width,
           f.taps.data() + bandIndex * f.width, f.owner.data(), f.width, shape};
-  const std::array<int, 4>& clip = f.clips[prim.batch];
+  const std::array<int, 4>& clip = prim.batch->clip;
   band.x0 = std::max(band.x0, clip[0]);
   band.y0 = std::max(band.y0, clip[1]);
   band.x1 = std::min(band.x1, clip[2]);
@@ -442,15 +448,12 @@ void DrawBand(const Frame& f, int bandIndex) {
     std::fill_n(f.owner.data() + y * f.width, f.width, 0);
   }
   Band band;
-  const auto pictureOf = [&](const Prim& prim) {
-    return f.list->batches()[prim.batch].texture ? &f.pictures[prim.batch] : nullptr;
-  };
   int shape = 0;
   for (const Chunk& chunk : f.chunks)
     for (int k : chunk.bands[bandIndex]) {
       const Prim& prim = chunk.prims[k];
       ++shape;
-      if (prim.isRect && BandFor(f, prim, bandIndex, shape, band)) MarkOpaque(band, pictureOf(prim), prim.rect);
+      if (prim.isRect && BandFor(f, prim, bandIndex, shape, band)) MarkOpaque(band, prim.batch->picture, prim.rect);
     }
   shape = 0;
   for (const Chunk& chunk : f.chunks)
@@ -458,9 +461,9 @@ void DrawBand(const Frame& f, int bandIndex) {
       const Prim& prim = chunk.prims[k];
       if (!BandFor(f, prim, bandIndex, ++shape, band)) continue;
       if (prim.isRect) {
-        DrawRect(band, pictureOf(prim), prim.rect);
+        DrawRect(band, prim.batch->picture, prim.rect);
       } else {
-        Triangle(band, pictureOf(prim), f.points[indices[prim.firstIndex]], f.points[indices[prim.firstIndex + 1]],
+        Triangle(band, prim.batch->picture, f.points[indices[prim.firstIndex]], f.points[indices[prim.firstIndex + 1]],
                  f.points[indices[prim.firstIndex + 2]]);
       }
     }
@@ -514,14 +517,14 @@ void SoftwareRasterizer::Draw(const DrawList& list, uint32_t clearColor, uint32_
   const auto& batches = list.batches();
   pictures.Clear();
   f.pictures.resize(batches.size());
-  f.clips.resize(batches.size());
+  f.batches.resize(batches.size());
   const float h = static_cast<float>(height);
   for (size_t bi = 0; bi < batches.size(); ++bi) {
     const DrawList::Batch& batch = batches[bi];
     f.pictures[bi] = batch.texture ? pictures.Of(*batch.texture) : Picture{};
-    f.clips[bi] = {0, 0, width, height};
+    f.batches[bi] = {batch.texture ? &f.pictures[bi] : nullptr, {0, 0, width, height}};
     if (batch.clipped)  // rounded as the window painter rounds its clip rectangle
-      f.clips[bi] = {static_cast<int>(std::lround(batch.clip.x)), static_cast<int>(std::lround(h - batch.clip.yMax())),
+      f.batches[bi].clip = {static_cast<int>(std::lround(batch.clip.x)), static_cast<int>(std::lround(h - batch.clip.yMax())),
                      static_cast<int>(std::lround(batch.clip.xMax())), static_cast<int>(std::lround(h - batch.clip.y))};
   }
 
