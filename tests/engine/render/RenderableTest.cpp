@@ -93,5 +93,34 @@ TEST_F(RenderableTest, ManyRemovalsThenNewcomersKeepCreationOrder) {
   for (size_t k = 0; k < 100; ++k) EXPECT_EQ(&all[k]->gameObject(), crowd[3 * k + 1]);
 }
 
+// A hidden map shown again among a crowd made after it, with some of its pieces and of the
+// crowd switched off before anyone reads the list: the list comes out in creation order.
+TEST_F(RenderableTest, AMapShownAgainAmongALaterCrowdKeepsCreationOrder) {
+  GameObject* map = GameObject::Create("Map");
+  std::vector<GameObject*> pieces;
+  for (int i = 0; i < 50; ++i) {
+    pieces.push_back(GameObject::Create("P", map));
+    pieces.back()->AddComponent<Mark>();
+  }
+  map->SetActive(false);
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 80; ++i) {
+    crowd.push_back(GameObject::Create("C"));
+    crowd.back()->AddComponent<Mark>();
+  }
+  ASSERT_EQ(Renderable::All().size(), 80u);
+  map->SetActive(true);
+  pieces[7]->SetActive(false);   // back out before the list is read
+  crowd[3]->SetActive(false);
+  pieces[7]->SetActive(true);
+  pieces[9]->SetActive(false);
+  std::vector<Renderable*> want;
+  for (int i = 0; i < 50; ++i)
+    if (i != 9) want.push_back(pieces[i]->GetComponent<Mark>());
+  for (int i = 0; i < 80; ++i)
+    if (i != 3) want.push_back(crowd[i]->GetComponent<Mark>());
+  EXPECT_EQ(Renderable::All(), want);
+}
+
 }  // namespace
 }  // namespace wl::test
