@@ -139,15 +139,19 @@ enum class Filed : uint8_t { None, Cells, Big };
 // Moving bodies (an enemy crowd) look up the triggers near them and are never filed.
 enum class Kind : uint8_t { Body, Trigger, Solid };
 
-// What a pair test reads of each collider, apart from the rest so that the triggers' stay in
-// the nearest cache.
-struct Probe {
+// What a pair test and a lookup's visit read of each collider, in one cache line apart from
+// the rest: a lookup reads nothing else of the colliders it passes.
+struct alignas(64) Probe {
   Aabb box;
   Vec2 center;  // of a circle
   float radius = 0;
+  int8_t layer = 0;  // the entry's, as filed
   bool circle = false;
+  CellRange cells;             // the entry's, as filed
   GameObject* body = nullptr;  // object of the attached rigidbody, or the collider's own
+  uint64_t joined = 0;         // the entry's
 };
+static_assert(sizeof(Probe) == 64);
 
 // Three cache lines: what a collider's own lookup reads, then what the step's refresh reads,
 // then its shape.
@@ -195,6 +199,11 @@ struct Filing {
 struct Measured {
   std::vector<Filing> later;
   std::vector<int> dynamic;
+};
+
+// A collider a lookup passes in the cell it looks at.
+struct Passing {
+  int slot, x, y;
 };
 
 bool Finite(const Aabb& b) { return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y); }
@@ -381,6 +390,7 @@ struct PhysicsWorld {
   std::vector<int> nearList;
   size_t nearKept = 0;
   std::vector<Rigidbody2D*> pushed;
+  std::vector<Passing> passing;  // what a lookup's buckets hold, before it reads them
   std::vector<Measured> later;  // per part of the step's measuring
   uint64_t bodiesFound = 0;                // the body version every entry's body was found under
   std::vector<Component*> notifying;  // a stack: hooks may set off notices of their own
@@ -674,6 +684,9 @@ void Refile(PhysicsWorld& w, const Filing& f) {
   Entry& e = w.entries[f.slot];
   if (!Moved(e, f)) return;
   ForgetNear(w, e);
+  Probe& probe = w.probes[f.slot];
+  probe.layer = static_cast<int8_t>(f.layer);
+  probe.cells = f.cells;
   if (f.kind == Kind::Body && e.kind == Kind::Body) {  // never filed
     e.layer = f.layer;
     e.cells = f.cells;
@@ -800,7 +813,11 @@ void RefreshAll(PhysicsWorld& w) {
   for (int part = 0; part < parts; ++part) {
     const std::vector<Filing>& later = w.later[part].later;
     for (size_t at = 0; at < later.size(); ++at) {
-      if (at + 2 * kRefileAhead < later.size()) __builtin_prefetch(&w.entries[later[at + 2 * kRefileAhead].slot]);
+      if (at + 2 * kRefileAhead < later.size()) {
+        const int slot = later[at + 2 * kRefileAhead].slot;
+        __builtin_prefetch(&w.entries[slot], 1);
+        __builtin_prefetch(&w.probes[slot], 1);
+      }
       if (at + kRefileAhead < later.size()) PrefetchFiling(w, later[at + kRefileAhead]);
       const Filing& f = later[at];
       if (f.layer < 0) {
@@ -839,7 +856,7 @@ void ForEachNear(PhysicsWorld& w, Grid& g, const CellRange& r, uint32_t layers, 
   layers &= g.layers;
   if (!layers || r.Count() == 0) return;
   for (int k : g.big)
-    if (layers & (1u << w.entries[k].layer)) visit(k);
+    if (layers & (1u << w.probes[k].layer)) visit(k);
   if (r.Count() > kMostCells * 4) {
     // Wider than a crowd's cells: reading the list is cheaper than hashing every cell.
     for (int k = 0, n = static_cast<int>(w.entries.size()); k < n; ++k)
@@ -848,19 +865,29 @@ void ForEachNear(PhysicsWorld& w, Grid& g, const CellRange& r, uint32_t layers, 
     return;
   }
   if (g.buckets.empty()) return;
+  // The buckets, then the colliders in them, are asked for before any is read: the misses of a
+  // lookup in a crowd overlap instead of following one another.
+  auto& passing = w.passing;
   for (uint32_t rest = layers; rest; rest &= rest - 1) {
     const int layer = std::countr_zero(rest);
     if (!g.AnyFiledNear(r, layer)) continue;
     for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x) __builtin_prefetch(&g.At(x, y, layer));
+    passing.clear();
+    for (int y = r.y0; y <= r.y1; ++y)
       for (int x = r.x0; x <= r.x1; ++x)
         g.At(x, y, layer).ForEach([&](int k) {
-          // Buckets are shared by chance between cells and layers.
-          const Entry& e = w.entries[k];
-          if (e.layer != layer || std::max(r.x0, e.cells.x0) != x || std::max(r.y0, e.cells.y0) != y ||
-              x > e.cells.x1 || y > e.cells.y1)
-            return;
-          visit(k);
+          __builtin_prefetch(&w.probes[k]);
+          passing.push_back({k, x, y});
         });
+    for (const Passing& p : passing) {
+      // Buckets are shared by chance between cells and layers.
+      const Probe& e = w.probes[p.slot];
+      if (e.layer != layer || std::max(r.x0, e.cells.x0) != p.x || std::max(r.y0, e.cells.y0) != p.y ||
+          p.x > e.cells.x1 || p.y > e.cells.y1)
+        continue;
+      visit(p.slot);
+    }
   }
 }
 
@@ -969,7 +996,7 @@ void DetectTriggers(PhysicsWorld& w) {
         w.nearList.push_back(0);
         a.nearAt = static_cast<int>(w.nearList.size());
         ForEachNear(w, w.triggers, a.cells, layers, [&](int k) {
-          if (k == i || (trigger && entries[k].joined < a.joined)) return;
+          if (k == i || (trigger && w.probes[k].joined < a.joined)) return;
           w.nearList.push_back(k);
           meet(k);
         });
@@ -1029,6 +1056,7 @@ void Physics2D::Add(Collider2D* c) {
   w.entries.back().go = &c->gameObject();
   w.bodiesFound = 0;  // its body is found by the next step
   w.entries.back().joined = PA::Joined(*c);
+  w.probes.back().joined = PA::Joined(*c);
   w.entries.back().round = dynamic_cast<const CircleCollider2D*>(c);
   // Filed by the next step, which sees its final shape.
 }
@@ -1096,6 +1124,9 @@ std::string Physics2D::Validate() {
   auto& w = W();
   const int n = static_cast<int>(w.entries.size());
   if (w.probes.size() != w.entries.size()) return "the pair-test list disagrees with the collider list";
+  for (int i = 0; i < n; ++i)
+    if (const Entry& e = w.entries[i]; w.probes[i].layer != e.layer || !(w.probes[i].cells == e.cells) || w.probes[i].joined != e.joined)
+      return "the pair-test list disagrees with the collider list";
   size_t nearKept = 0;
   for (int i = 0; i < n; ++i) {
     const Entry& e = w.entries[i];
