@@ -1,28 +1,11 @@
 #include "engine/render/Silhouette.h"
 
 #include <memory>
-#include <unordered_map>
+
+#include "engine/render/TextureCache.h"
 
 namespace wl::Silhouette {
 namespace {
-
-struct Entry {
-  std::unique_ptr<Texture> shape;
-  uint64_t version;
-};
-
-// Never destroyed: shapes freed at exit would call the release listener into a dead cache.
-std::unordered_map<uint64_t, Entry>& Cache() {
-  static auto* cache = new std::unordered_map<uint64_t, Entry>;
-  static const int listener = Texture::AddReleaseListener([](uint64_t id) {
-    auto it = cache->find(id);
-    if (it == cache->end()) return;
-    std::unique_ptr<Texture> shape = std::move(it->second.shape);  // freed after the erase, not inside it
-    cache->erase(it);
-  });
-  (void)listener;
-  return *cache;
-}
 
 std::unique_ptr<Texture> MakeShape(const Texture& picture) {
   Bitmap shape = picture.image();
@@ -34,17 +17,15 @@ std::unique_ptr<Texture> MakeShape(const Texture& picture) {
   return made;
 }
 
-}  // namespace
-
-const Texture& Of(const Texture& picture) {
-  Entry& e = Cache()[picture.id()];
-  if (!e.shape || e.version != picture.version()) {
-    e.shape = MakeShape(picture);
-    e.version = picture.version();
-  }
-  return *e.shape;
+TextureCache<Texture>& Cache() {
+  static auto* cache = new TextureCache<Texture>(MakeShape);
+  return *cache;
 }
 
-int CachedCount() { return static_cast<int>(Cache().size()); }
+}  // namespace
+
+const Texture& Of(const Texture& picture) { return Cache().Of(picture); }
+
+int CachedCount() { return Cache().size(); }
 
 }  // namespace wl::Silhouette

@@ -1,21 +1,15 @@
 #include "engine/render/TexelSpans.h"
 
 #include <memory>
-#include <unordered_map>
+
+#include "engine/render/TextureCache.h"
 
 namespace wl {
 namespace {
 
-struct Entry {
-  std::unique_ptr<TexelSpans> spans;
-  uint64_t version;
-};
-
-// Never destroyed: textures freed at exit call the release listener.
-std::unordered_map<uint64_t, Entry>& Cache() {
-  static auto* cache = new std::unordered_map<uint64_t, Entry>;
-  static const int listener = Texture::AddReleaseListener([](uint64_t id) { cache->erase(id); });
-  (void)listener;
+TextureCache<TexelSpans>& Cache() {
+  static auto* cache = new TextureCache<TexelSpans>(
+      [](const Texture& picture) { return std::make_unique<TexelSpans>(picture.image()); });
   return *cache;
 }
 
@@ -52,18 +46,8 @@ void TexelSpans::Measure(const Bitmap& picture) {
   }
 }
 
-const TexelSpans& TexelSpans::Of(const Texture& picture) {
-  Entry& e = Cache()[picture.id()];
-  if (!e.spans) {
-    e.spans = std::make_unique<TexelSpans>(picture.image());
-    e.version = picture.version();
-  } else if (e.version != picture.version()) {
-    e.spans->Measure(picture.image());
-    e.version = picture.version();
-  }
-  return *e.spans;
-}
+const TexelSpans& TexelSpans::Of(const Texture& picture) { return Cache().Of(picture); }
 
-int TexelSpans::CachedCount() { return static_cast<int>(Cache().size()); }
+int TexelSpans::CachedCount() { return Cache().size(); }
 
 }  // namespace wl

@@ -24,11 +24,12 @@ class TexelSpans {
   static int CachedCount();
 
   explicit TexelSpans(const Bitmap& picture) { Measure(picture); }
-  void Measure(const Bitmap& picture);
   // y from the top row.
   const Row& row(int y) const { return rows_[static_cast<size_t>(y)]; }
 
  private:
+  void Measure(const Bitmap& picture);
+
   std::vector<Row> rows_;
 };
 
